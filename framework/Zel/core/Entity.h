@@ -1,0 +1,129 @@
+// The base of every entity, the base of its observers, and the walk that notifies them.
+#pragma once
+
+#include "Zel/core/Exception.h"
+#include "Zel/core/ListRaw.h"
+#include "Zel/core/Notifiee.h"
+
+namespace Zel {
+
+/// A named, counted, observable object. It owns its children but neither its parent nor its
+/// observers. An entity and everything attached to it belong to one thread at a time.
+class ZEL_EXPORT Entity : public PtrInterface {
+ public:
+  class NotifieeConst;
+  using NotifieeList = ListRaw<NotifieeConst>;
+
+  explicit Entity(Name name = {}) noexcept : name_(std::move(name)) {}
+
+  /// Passes the news on to every observer as onZeroReferences().
+  void zeroReferencesIs(bool zero) override;
+  ~Entity() override;
+
+  /// Empty for an entity that is keyed by a value.
+  virtual Name name() const { return name_; }
+  virtual Ptr<Entity const> parent() const { return parent_.ptr(); }
+  virtual Ptr<Entity> parent() { return parent_.ptr(); }
+  virtual void parentIs(Ptr<Entity> const& parent);
+  /// The attribute of the parent that holds, or last held, this entity.
+  virtual AttributeId parentAttrId() const { return parentAttrId_; }
+  virtual void parentAttrIdIs(AttributeId id) { parentAttrId_ = id; }
+  /// The path from the root, as in "/relay/intfConfig/eth0".
+  virtual String8 fullName() const;
+  /// The name of an attribute; empty for an id that the class does not have.
+  virtual String8 attributeString(AttributeId id) const;
+  /// The key as text: the name, unless the entity is keyed by a value.
+  virtual String8 keyString() const { return name(); }
+
+  /// The key under which a name-keyed collection holds this entity.
+  Name const& fwkKey() const noexcept { return name_; }
+
+  /// Both counts wrap. The first counts changes, the second reads and counter steps.
+  std::uint32_t changeCount() const noexcept { return changeCount_; }
+  std::uint32_t touchCount() const noexcept { return touchCount_; }
+  void changeCountInc() noexcept { ++changeCount_; }
+  void touchCountInc() const noexcept { ++touchCount_; }
+
+  NotifieeList const& notifiees() const noexcept { return notifiees_; }
+
+  /// The notification walk: calls `react(notifiee)` for the observers registered now, in order.
+  /// If a reactor throws, its own onNotificationException(id) is called and the walk goes on; an
+  /// exception from there ends the walk and reaches the caller.
+  template <class React>
+  void notifyAll(AttributeId id, React const& react) const;
+
+ protected:
+  /// Reads a field on behalf of an accessor.
+  template <class T>
+  T const& touched(T const& field) const noexcept {
+    touchCountInc();
+    return field;
+  }
+
+ private:
+  friend class WeakEntityPtr;
+
+  AttributeId parentAttrId_ = AttrId::orphan;
+  Name name_;
+  std::uint32_t changeCount_ = 0;
+  mutable std::uint32_t touchCount_ = 0;
+  WeakEntityPtr parent_;
+  mutable Ptr<WeakEntityPtr::Cell> cell_;
+  mutable NotifieeList notifiees_;
+};
+
+/// An observer. It is in its notifier's list, and so gets called, while it has a notifier and is
+/// registered; the two can be set in either order. The entity does not keep it alive.
+class ZEL_EXPORT Entity::NotifieeConst : public PtrInterface::NotifieeConst {
+ public:
+  ~NotifieeConst() override;
+
+  void isRegisteredNotifieeIs(bool registered) const override;
+
+  /// Ends the tie to the reactor that this notifiee works for, if it is an adapter.
+  virtual void zelReactorDel() noexcept {}
+
+ private:
+  friend class ListRaw<NotifieeConst>;
+  template <class X>
+  friend class NotifieeOf;
+
+  NotifieeConst() = default;
+
+  void observe(Entity const* entity);
+  void join(Entity const& entity) const;
+
+  NotifieeConst* next_ = nullptr;
+};
+
+/// The base of X::NotifieeConst, and of no other class. That is what lets X's mutators take every
+/// observer in its list for an X::NotifieeConst.
+template <class X>
+class ZEL_EXPORT NotifieeOf : public Entity::NotifieeConst {
+ public:
+  /// Moves the observer, with its registration. Anything that is not an X counts as none.
+  void notifierIs(Ptr<PtrInterface const> const& notifier) override {
+    observe(dynamic_cast<X const*>(notifier.ptr()));
+  }
+  Ptr<X> notifier() const noexcept { return static_cast<X*>(rawNotifier()); }
+
+ private:
+  friend typename X::NotifieeConst;
+  NotifieeOf() = default;
+};
+
+template <class React>
+void Entity::notifyAll(AttributeId id, React const& react) const {
+  if (notifiees_.empty()) return;
+  Ptr<Entity const> const self(this);  // a reactor may drop the last outside reference
+  for (SnapshotIterator<NotifieeList> it(&notifiees_); it; ++it) {
+    try {
+      Expect const expect(Exception::Id::any);
+      react(*it);
+    } catch (...) {
+      it->onNotificationException(id);
+    }
+  }
+}
+
+}  // namespace Zel

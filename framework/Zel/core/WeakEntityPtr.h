@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Zel/core/Ptr.h"
+
+namespace Zel {
+
+/// Refers to an entity without keeping it alive, and turns null when the entity is destroyed.
+class ZEL_EXPORT WeakEntityPtr {
+ public:
+  WeakEntityPtr() = default;
+  explicit WeakEntityPtr(Entity const* entity);
+
+  Entity* ptr() const noexcept { return cell_ ? cell_->entity : nullptr; }
+
+ private:
+  friend class Entity;
+
+  // Shared by an entity and all weak pointers to it; made when the first one is.
+  struct Cell final : PtrInterface {
+    explicit Cell(Entity* target) noexcept : entity(target) {}
+    Entity* entity;
+  };
+
+  Ptr<Cell> cell_;
+};
+
+}  // namespace Zel
