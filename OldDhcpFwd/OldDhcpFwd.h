@@ -1,0 +1,4 @@
+// The legacy DHCP forwarding model.
+#pragma once
+
+#include "OldDhcpFwd/Config.h"

@@ -1,0 +1,61 @@
+// Walking and searching a class's table, `X::Attr::all`.
+//
+// A table also has `typeName`, the class's full name, and may name its `defaultCollection`.
+#pragma once
+
+#include <tuple>
+
+#include "Schema/model/Row.h"
+
+namespace Schema {
+
+template <class X>
+using RowsOf = std::remove_const_t<decltype(X::Attr::all)>;
+
+/// The last component of a full type name.
+constexpr std::string_view shortName(std::string_view typeName) {
+  return typeName.substr(typeName.rfind(':') + 1);
+}
+
+template <class X>
+constexpr bool hasConsecutiveIds() {
+  constexpr Zel::AttributeId firstFieldId = 2;
+  Zel::AttributeId id = std::is_base_of_v<Zel::Entity, X> ? Zel::AttrId::firstOwn : firstFieldId;
+  return std::apply([&id](auto const&... row) { return ((row.id == id++) && ...); }, X::Attr::all);
+}
+
+/// Calls `visit(row)` for every row, in the order of the ids.
+template <class X, class Visit>
+constexpr void forEachRow(Visit&& visit) {
+  static_assert(hasConsecutiveIds<X>(),
+                "ids must count up by one in the order of Attr::all, from 258 (a value type: 2)");
+  std::apply([&visit](auto const&... row) { (visit(row), ...); }, X::Attr::all);
+}
+
+/// Calls `visit(row)` for the row with this id; false if there is none.
+template <class X, class Visit>
+constexpr bool visitRow(Zel::AttributeId id, Visit&& visit) {
+  return std::apply(
+      [&](auto const&... row) { return ((row.id == id && (visit(row), true)) || ...); },
+      X::Attr::all);
+}
+
+template <class R, class Rows>
+inline constexpr bool isOneOf = false;
+template <class R, class... Rows>
+inline constexpr bool isOneOf<R, std::tuple<Rows...>> = (std::is_same_v<R, Rows> || ...);
+
+/// An entity class that is keyed by a value and not by its name.
+template <class X>
+concept ValueKeyed = (std::tuple_element_t<0, RowsOf<X>>::kind == Kind::key);
+
+/// What an entity of class X is built from, and held under.
+template <class X>
+using EntityKey = std::remove_cvref_t<decltype(std::declval<X const&>().fwkKey())>;
+
+template <class X>
+constexpr std::string_view keyName() {
+  return ValueKeyed<X> ? std::get<0>(X::Attr::all).name : "name";
+}
+
+}  // namespace Schema
