@@ -11,6 +11,8 @@ class ZEL_EXPORT CounterConfig final : public Zel::Entity {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -20,6 +22,8 @@ class ZEL_EXPORT CounterConfig final : public Zel::Entity {
   explicit CounterConfig(Zel::Name name);
   ~CounterConfig() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   /// The requests for single interfaces.

@@ -12,6 +12,8 @@ namespace Ip::Helper::DhcpRelay {
 /// The operation of a BOOTP message.
 enum BootpOption : std::uint32_t { bootpRequest = 1, bootpReply = 2 };
 
+ZEL_EXPORT Zel::ZelType* _fwkType_BootpOption();
+inline Zel::ZelType* fwkTypeOf(BootpOption) { return _fwkType_BootpOption(); }
 ZEL_EXPORT BootpOption BootpOptionInstance(unsigned int number);
 ZEL_EXPORT BootpOption BootpOptionInstance(Zel::String8 name);
 ZEL_EXPORT Zel::String8 stringValue(BootpOption value);
@@ -23,6 +25,8 @@ ZEL_EXPORT std::ostream& operator<<(std::ostream& stream, BootpOption const& val
 /// Whether an interface uses smart relay, or follows Config::smartRelayGlobal.
 enum SmartRelayEnabled : std::uint32_t { srDefault = 0, srOn = 1, srOff = 2 };
 
+ZEL_EXPORT Zel::ZelType* _fwkType_SmartRelayEnabled();
+inline Zel::ZelType* fwkTypeOf(SmartRelayEnabled) { return _fwkType_SmartRelayEnabled(); }
 ZEL_EXPORT SmartRelayEnabled SmartRelayEnabledInstance(unsigned int number);
 ZEL_EXPORT SmartRelayEnabled SmartRelayEnabledInstance(Zel::String8 name);
 ZEL_EXPORT Zel::String8 stringValue(SmartRelayEnabled value);

@@ -13,6 +13,8 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -27,6 +29,8 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   explicit IntfConfig(Zel::Name name);
   ~IntfConfig() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   /// The servers given by address and VRF.

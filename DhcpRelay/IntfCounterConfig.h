@@ -11,6 +11,8 @@ class ZEL_EXPORT IntfCounterConfig final : public Schema::Member {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -18,6 +20,8 @@ class ZEL_EXPORT IntfCounterConfig final : public Schema::Member {
   explicit IntfCounterConfig(Plix::IntfId intfId);
   ~IntfCounterConfig() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   Plix::IntfId intfId() const { return touched(intfId_); }

@@ -12,6 +12,8 @@ class ZEL_EXPORT IntfStatus final : public Schema::Member {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -19,6 +21,8 @@ class ZEL_EXPORT IntfStatus final : public Schema::Member {
   explicit IntfStatus(Plix::IntfId intfId);
   ~IntfStatus() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   Plix::IntfId intfId() const { return touched(intfId_); }

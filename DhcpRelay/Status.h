@@ -12,6 +12,8 @@ class ZEL_EXPORT Status final : public Zel::Entity {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -21,6 +23,8 @@ class ZEL_EXPORT Status final : public Zel::Entity {
   explicit Status(Zel::Name name);
   ~Status() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   /// The counters of each interface.

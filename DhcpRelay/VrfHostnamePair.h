@@ -9,6 +9,8 @@ namespace Ip::Helper::DhcpRelay {
 /// strings. The constructors that read raise Zel::RangeException for malformed input.
 class ZEL_EXPORT VrfHostnamePair : public VrfPairOrder<VrfHostnamePair> {
  public:
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
 
   VrfHostnamePair() = default;
@@ -17,6 +19,9 @@ class ZEL_EXPORT VrfHostnamePair : public VrfPairOrder<VrfHostnamePair> {
   /// Reads the text form, and the white space after it.
   VrfHostnamePair(Zel::String8::IteratorConst& it, Zel::String8::IteratorConst const& end);
   VrfHostnamePair(Zel::NboAttrLog::In* in, Zel::StreamBogon);
+
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const { return _fwkType(); }
 
   L3::VrfName const& vrfName() const noexcept { return vrfName_; }
   Zel::String8 const& hostname() const noexcept { return hostname_; }

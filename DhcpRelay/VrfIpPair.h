@@ -10,6 +10,8 @@ namespace Ip::Helper::DhcpRelay {
 /// strings. The constructors that read raise Zel::RangeException for malformed input.
 class ZEL_EXPORT VrfIpPair : public VrfPairOrder<VrfIpPair> {
  public:
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
 
   VrfIpPair() = default;
@@ -18,6 +20,9 @@ class ZEL_EXPORT VrfIpPair : public VrfPairOrder<VrfIpPair> {
   /// Reads the text form, and the white space after it.
   VrfIpPair(Zel::String8::IteratorConst& it, Zel::String8::IteratorConst const& end);
   VrfIpPair(Zel::NboAttrLog::In* in, Zel::StreamBogon);
+
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const { return _fwkType(); }
 
   L3::VrfName const& vrfName() const noexcept { return vrfName_; }
   Plix::IpGenAddr const& ip() const noexcept { return ip_; }

@@ -12,6 +12,8 @@ class ZEL_EXPORT Config final : public Zel::Entity {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -25,6 +27,8 @@ class ZEL_EXPORT Config final : public Zel::Entity {
   explicit Config(Zel::Name name);
   ~Config() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   /// The servers given by address.

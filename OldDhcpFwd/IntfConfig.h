@@ -10,6 +10,8 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZEL_HIDDEN _Type;
+  class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
   class Reactors;
@@ -17,6 +19,8 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   explicit IntfConfig(Zel::Name name);
   ~IntfConfig() override;
 
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
   Zel::String8 attributeString(Zel::AttributeId id) const override;
 
   bool clientAllowed() const { return touched(clientAllowed_); }

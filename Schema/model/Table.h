@@ -12,10 +12,7 @@ namespace Schema {
 template <class X>
 using RowsOf = std::remove_const_t<decltype(X::Attr::all)>;
 
-/// The last component of a full type name.
-constexpr std::string_view shortName(std::string_view typeName) {
-  return typeName.substr(typeName.rfind(':') + 1);
-}
+using Zel::shortName;
 
 template <class X>
 constexpr bool hasConsecutiveIds() {

@@ -13,6 +13,9 @@ class ZEL_EXPORT ServiceAclTypeVrfMap final : public Zel::Entity {
 
   explicit ServiceAclTypeVrfMap(Zel::Name name);
   ~ServiceAclTypeVrfMap() override;
+
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
 };
 
 class ServiceAclTypeVrfMap::NotifieeConst : public Zel::NotifieeOf<ServiceAclTypeVrfMap> {};
@@ -25,6 +28,9 @@ class ZEL_EXPORT StatusService final : public Zel::Entity {
 
   explicit StatusService(Zel::Name name);
   ~StatusService() override;
+
+  static Zel::ZelType* _fwkType();
+  Zel::ZelType* fwkType() const override { return _fwkType(); }
 };
 
 class StatusService::NotifieeConst : public Zel::NotifieeOf<StatusService> {};

@@ -22,6 +22,7 @@ class ZEL_EXPORT VrfName {
   VrfName(Zel::String8::IteratorConst& it, Zel::String8::IteratorConst const& end);
   VrfName(Zel::NboAttrLog::In* in, Zel::StreamBogon);
 
+  static Zel::ZelType* _fwkType();
   Zel::String8 const& stringValue() const noexcept { return name_; }
   std::uint32_t hash() const noexcept { return name_.hash(); }
   std::strong_ordering operator<=>(VrfName const&) const noexcept = default;

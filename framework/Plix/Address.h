@@ -40,6 +40,7 @@ class ZEL_EXPORT EthAddr : public ByteAddress<6> {
   using ByteAddress::ByteAddress;
   /// Six pairs of hexadecimal digits, as in "02:00:00:00:00:01".
   explicit EthAddr(std::string_view text);
+  static Zel::ZelType* _fwkType();
   Zel::String8 stringValue() const;
 };
 
@@ -47,6 +48,7 @@ class ZEL_EXPORT IpAddr : public ByteAddress<4> {
  public:
   using ByteAddress::ByteAddress;
   explicit IpAddr(std::string_view text);
+  static Zel::ZelType* _fwkType();
   Zel::String8 stringValue() const;
 };
 
@@ -54,6 +56,7 @@ class ZEL_EXPORT Ip6Addr : public ByteAddress<16> {
  public:
   using ByteAddress::ByteAddress;
   explicit Ip6Addr(std::string_view text);
+  static Zel::ZelType* _fwkType();
   Zel::String8 stringValue() const;
 };
 
@@ -68,6 +71,7 @@ class ZEL_EXPORT IpGenAddr {
   explicit IpGenAddr(std::string_view text);
   IpGenAddr(Zel::NboAttrLog::In* in, Zel::StreamBogon);
 
+  static Zel::ZelType* _fwkType();
   Family family() const noexcept { return family_; }
   /// The first four address bytes.
   IpAddr v4Addr() const noexcept;

@@ -14,6 +14,7 @@ class ZEL_EXPORT IntfId {
   /// Raises Zel::RangeException if the record does not hold one.
   IntfId(Zel::NboAttrLog::In* in, Zel::StreamBogon);
 
+  static Zel::ZelType* _fwkType();
   std::uint32_t hash() const noexcept { return name_.hash(); }
   Zel::String8 stringValue() const noexcept { return name_; }
   void write(Zel::Ptr<Zel::NboAttrLog::Out> const& out) const;

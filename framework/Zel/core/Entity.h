@@ -20,6 +20,9 @@ class ZEL_EXPORT Entity : public PtrInterface {
   void zeroReferencesIs(bool zero) override;
   ~Entity() override;
 
+  static ZelType* _fwkType();
+  ZelType* fwkType() const override { return _fwkType(); }
+
   /// Empty for an entity that is keyed by a value.
   virtual Name name() const { return name_; }
   virtual Ptr<Entity const> parent() const { return parent_.ptr(); }

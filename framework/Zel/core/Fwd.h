@@ -12,9 +12,11 @@ namespace Zel {
 
 class Dir;
 class Entity;
+class GenericIf;
 class Name;
 class PtrInterface;
 class String8;
+class ZelAttr;
 class ZelType;
 template <class T>
 class Ptr;
@@ -36,6 +38,7 @@ using AttributeId = std::int32_t;
 /// The ids that belong to the framework. An entity class numbers its own from `firstOwn`.
 namespace AttrId {
 inline constexpr AttributeId fwkKey = 0;
+inline constexpr AttributeId enumValue = 1;
 inline constexpr AttributeId zeroReferences = 5;
 inline constexpr AttributeId name = 128;
 inline constexpr AttributeId parent = 129;

@@ -63,8 +63,11 @@ class ZEL_EXPORT PtrInterface : public VFPtrInterface {
   virtual void hasNotificationActiveIs(bool active) { bitIs(notificationActiveBit, active); }
   /// Called when the last reference has gone. Keeping a new reference saves the object.
   virtual void zeroReferencesIs(bool /*zero*/) {}
+  /// The type object of the nearest class that has one. It is never null and never destroyed.
+  virtual ZelType* fwkType() const { return _fwkType(); }
   virtual ~PtrInterface();
 
+  static ZelType* _fwkType();
   static void operator delete(void* storage, std::size_t size) noexcept;
 
   void referencesDec() const noexcept {

@@ -75,6 +75,8 @@ class ZEL_EXPORT Name : public String8 {
   using String8::String8;
   constexpr Name() noexcept = default;
   Name(String8 text) noexcept : String8(std::move(text)) {}
+
+  static ZelType* _fwkType();
 };
 
 /// A position in a string. It keeps the string alive.
@@ -126,6 +128,11 @@ inline String8::IteratorConst String8::end() const { return IteratorConst(*this,
 
 ZEL_EXPORT String8 operator+(String8 const& a, String8 const& b);
 ZEL_EXPORT std::ostream& operator<<(std::ostream& stream, String8 const& string);
+
+/// The last component of a full type name.
+constexpr std::string_view shortName(std::string_view typeName) {
+  return typeName.substr(typeName.rfind(':') + 1);
+}
 
 /// printf into a string.
 ZEL_EXPORT String8 format(char const* pattern, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,79 @@
+// The framework's own types.
+#include "Zel/registry/TypeObjects.h"
+
+namespace Zel {
+namespace {
+
+// The full name of each built-in type.
+template <class T>
+constexpr std::string_view builtinName{};
+template <>
+constexpr std::string_view builtinName<bool> = "Zel::Bool";
+template <>
+constexpr std::string_view builtinName<unsigned char> = "Zel::U8";
+template <>
+constexpr std::string_view builtinName<unsigned int> = "Zel::U32";
+template <>
+constexpr std::string_view builtinName<unsigned long long> = "Zel::U64";
+template <>
+constexpr std::string_view builtinName<double> = "Zel::Double";
+template <>
+constexpr std::string_view builtinName<String8> = "Zel::String";
+
+template <class T>
+TypeDecl builtinDecl() {
+  return typeDecl<T>(TypeKind::value, builtinName<T>);
+}
+
+TypeDecl entityBaseDecl() {
+  TypeDecl decl = typeDecl<Entity>(TypeKind::abstract, "Zel::Entity");
+  decl.attrs = {{AttrKind::key, AttrId::name, "name", typeOf<Name>},
+                {AttrKind::computed, AttrId::parent, "parent", typeOf<Entity>},
+                {AttrKind::computed, AttrId::fullName, "fullName", typeOf<String8>}};
+  return decl;
+}
+
+std::vector<TypeDecl> describe() {
+  return {builtinDecl<bool>(),
+          builtinDecl<unsigned char>(),
+          builtinDecl<unsigned int>(),
+          builtinDecl<unsigned long long>(),
+          builtinDecl<double>(),
+          builtinDecl<String8>(),
+          typeDecl<Name>(TypeKind::value, "Zel::Name"),
+          typeDecl<PtrInterface>(TypeKind::abstract, "Zel::PtrInterface"),
+          entityBaseDecl()};
+}
+
+constinit Module types(describe);
+
+void declare() { types.declare(); }
+[[gnu::constructor]] void start() { types.start(); }
+
+struct PtrInterfaceType final : ZelType {
+  PtrInterfaceType() : ZelType("PtrInterface", nullptr) {}
+};
+
+struct EntityBaseType final : ZelType {
+  EntityBaseType() : ZelType("Entity", PtrInterface::_fwkType()) {}
+};
+
+}  // namespace
+
+template <class T>
+ZelType* Builtin<T>::_fwkType() {
+  constexpr std::string_view name = shortName(builtinName<T>);
+  return typeObject<ValueType<T>>(declare, name);
+}
+template struct Builtin<bool>;
+template struct Builtin<unsigned char>;
+template struct Builtin<unsigned int>;
+template struct Builtin<unsigned long long>;
+template struct Builtin<double>;
+template struct Builtin<String8>;
+
+ZelType* Name::_fwkType() { return typeObject<ValueType<Name>>(declare, "Name"); }
+ZelType* PtrInterface::_fwkType() { return typeObject<PtrInterfaceType>(declare); }
+ZelType* Entity::_fwkType() { return typeObject<EntityBaseType>(declare); }
+
+}  // namespace Zel
