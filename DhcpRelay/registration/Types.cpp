@@ -1,10 +1,5 @@
 // The module's type objects, and what makes them known when the library is loaded.
-#include "DhcpRelay/model/ClientContextTable.h"
-#include "DhcpRelay/model/ConfigTable.h"
-#include "DhcpRelay/model/CounterConfigTable.h"
-#include "DhcpRelay/model/StatusTable.h"
-#include "DhcpRelay/model/VrfHostnamePairTable.h"
-#include "DhcpRelay/model/VrfIpPairTable.h"
+#include "DhcpRelay/generic/Wrappers.h"
 #include "Schema/registration/NameSection.h"
 #include "Schema/registration/TypeObjects.h"
 
@@ -33,8 +28,9 @@ void zelInitDhcpRelay() { types.declare(); }
 
 class VrfIpPair::_Type final : public Schema::ValueType<VrfIpPair> {};
 class VrfHostnamePair::_Type final : public Schema::ValueType<VrfHostnamePair> {};
-class BootpOption__Type final : public Schema::EnumType<BootpOption> {};
-class SmartRelayEnabled__Type final : public Schema::EnumType<SmartRelayEnabled> {};
+class BootpOption__Type final : public Schema::EnumType<BootpOption, BootpOption_GenericIf_> {};
+class SmartRelayEnabled__Type final
+    : public Schema::EnumType<SmartRelayEnabled, SmartRelayEnabled_GenericIf_> {};
 class IntfCounterConfig::_Type final : public Schema::EntityType<IntfCounterConfig> {};
 class CounterConfig::_Type final : public Schema::EntityType<CounterConfig> {};
 class IntfConfig::_Type final : public Schema::EntityType<IntfConfig> {};

@@ -1,5 +1,5 @@
 // The module's type objects, and what makes them known when the library is loaded.
-#include "OldDhcpFwd/model/ConfigTable.h"
+#include "OldDhcpFwd/generic/Wrappers.h"
 #include "Schema/registration/NameSection.h"
 #include "Schema/registration/TypeObjects.h"
 

@@ -29,6 +29,14 @@ constexpr void forEachRow(Visit&& visit) {
   std::apply([&visit](auto const&... row) { (visit(row), ...); }, X::Attr::all);
 }
 
+/// The same for the fields of a value type.
+template <class T, class Visit>
+constexpr void forEachField(Visit&& visit) {
+  forEachRow<T>([&visit]<class R>(R const& row) {
+    if constexpr (R::kind == Kind::field) visit(row);
+  });
+}
+
 /// Calls `visit(row)` for the row with this id; false if there is none.
 template <class X, class Visit>
 constexpr bool visitRow(Zel::AttributeId id, Visit&& visit) {

@@ -11,13 +11,6 @@ namespace Schema {
 
 using TextPosition = Zel::String8::IteratorConst;
 
-template <class T, class Visit>
-constexpr void forEachField(Visit&& visit) {
-  forEachRow<T>([&visit]<class R>(R const& row) {
-    if constexpr (R::kind == Kind::field) visit(row);
-  });
-}
-
 /// Consumes the text form of the named type. For each key, `readField` consumes the field's value,
 /// or answers false if the type has no such field.
 void parseFields(TextPosition& it, TextPosition const& end, std::string_view typeName,

@@ -6,22 +6,29 @@
 
 namespace Schema {
 
-template <class E>
-class EnumType : public Zel::ValueType<E> {
+template <class E, class Wrapper>
+class EnumType : public Zel::ValueType<E, Wrapper> {
  public:
-  EnumType() : Zel::ValueType<E>(shortName(typeName<E>())) {}
+  EnumType() : Zel::ValueType<E, Wrapper>(shortName(typeName<E>())) {}
 };
 
 template <class T>
-class ValueType : public Zel::ValueType<T> {
+class ValueType : public Zel::ValueType<T, typename T::GenericIf_> {
+  using Base = Zel::ValueType<T, typename T::GenericIf_>;
+
  public:
-  ValueType() : Zel::ValueType<T>(shortName(typeName<T>())) {}
+  ValueType() : Base(shortName(typeName<T>())) {}
+
+  using Base::genericIf;
+  Zel::Ptr<Zel::GenericIf> genericIf(Zel::GenericIf const* list, bool) const override {
+    return T::GenericIf_::genericIfListConstructor(list);
+  }
 };
 
 template <class X>
-class EntityType : public Zel::EntityType<X> {
+class EntityType : public Zel::EntityType<X, typename X::GenericIf_> {
  public:
-  EntityType() : Zel::EntityType<X>(shortName(typeName<X>())) {}
+  EntityType() : Zel::EntityType<X, typename X::GenericIf_>(shortName(typeName<X>())) {}
 };
 
 }  // namespace Schema

@@ -10,7 +10,9 @@ WeakEntityPtr::WeakEntityPtr(Entity const* entity) {
 
 Entity::~Entity() {
   notifiees_.deleteAll();
-  if (cell_) cell_->entity = nullptr;
+  if (!cell_) return;
+  cell_->entity = nullptr;
+  if (cell_->hasSerial) serialDel();
 }
 
 void Entity::zeroReferencesIs(bool) {

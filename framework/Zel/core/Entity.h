@@ -41,6 +41,11 @@ class ZEL_EXPORT Entity : public PtrInterface {
   /// The key under which a name-keyed collection holds this entity.
   Name const& fwkKey() const noexcept { return name_; }
 
+  /// A number that no other entity of this process ever has. It is given out when first asked for.
+  unsigned long long serial() const;
+  /// The entity with that number; null once it is being destroyed.
+  static Ptr<Entity> withSerial(unsigned long long serial);
+
   /// Both counts wrap. The first counts changes, the second reads and counter steps.
   std::uint32_t changeCount() const noexcept { return changeCount_; }
   std::uint32_t touchCount() const noexcept { return touchCount_; }
@@ -65,6 +70,8 @@ class ZEL_EXPORT Entity : public PtrInterface {
 
  private:
   friend class WeakEntityPtr;
+
+  void serialDel() noexcept;
 
   AttributeId parentAttrId_ = AttrId::orphan;
   Name name_;

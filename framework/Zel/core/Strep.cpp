@@ -64,6 +64,44 @@ String8 sequenceToValue(Position& it, Position const& end, String8*) {
   }
 }
 
+template <Number T>
+String8 valueToStrep(T value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value ? "true" : "false";
+  } else {
+    char digits[32];
+    return std::string_view(digits, std::to_chars(digits, std::end(digits), value).ptr);
+  }
+}
+
+template <Number T>
+T sequenceToValue(Position& it, Position const& end, T*) {
+  needString(it, end, " ");
+  T value{};
+  if constexpr (std::is_same_v<T, bool>) {
+    value = *it == 't';
+    if (!value && *it != 'f') throwExpected("true or false", it);
+    needString(it, end, valueToStrep(value).view());
+  } else {
+    std::string_view const text = it.rest().substr(0, end.position() - it.position());
+    auto const [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc()) throwExpected("a number within the type's range", it);
+    it += static_cast<std::size_t>(stop - text.data());
+  }
+  return value;
+}
+
+template String8 valueToStrep(bool);
+template bool sequenceToValue(Position&, Position const&, bool*);
+template String8 valueToStrep(unsigned char);
+template unsigned char sequenceToValue(Position&, Position const&, unsigned char*);
+template String8 valueToStrep(unsigned int);
+template unsigned int sequenceToValue(Position&, Position const&, unsigned int*);
+template String8 valueToStrep(unsigned long long);
+template unsigned long long sequenceToValue(Position&, Position const&, unsigned long long*);
+template String8 valueToStrep(double);
+template double sequenceToValue(Position&, Position const&, double*);
+
 void needString(Position& it, Position const& end, std::string_view piece) {
   for (char const wanted : piece) {
     if (wanted == ' ') {

@@ -3,6 +3,8 @@
 // leave `it` after the value and raise RangeException for malformed text.
 #pragma once
 
+#include <concepts>
+
 #include "Zel/core/Exception.h"
 #include "Zel/core/String.h"
 
@@ -12,6 +14,17 @@ namespace Zel {
 ZEL_EXPORT String8 valueToStrep(String8 const& value);
 ZEL_EXPORT String8 sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end,
                                    String8*);
+
+template <class T>
+concept Number = std::same_as<T, bool> || std::same_as<T, unsigned char> ||
+    std::same_as<T, unsigned int> || std::same_as<T, unsigned long long> || std::same_as<T, double>;
+
+/// "true" or "false", or decimal digits. A double reads back as the same number.
+template <Number T>
+ZEL_EXPORT String8 valueToStrep(T value);
+/// A number that T cannot hold counts as malformed.
+template <Number T>
+ZEL_EXPORT T sequenceToValue(String8::IteratorConst& it, String8::IteratorConst const& end, T*);
 
 /// Consumes `piece`, in which a blank stands for any amount of white space, or none.
 ZEL_EXPORT void needString(String8::IteratorConst& it, String8::IteratorConst const& end,

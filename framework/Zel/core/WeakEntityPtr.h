@@ -18,6 +18,7 @@ class ZEL_EXPORT WeakEntityPtr {
   // Shared by an entity and all weak pointers to it; made when the first one is.
   struct Cell final : PtrInterface {
     explicit Cell(Entity* target) noexcept : entity(target) {}
+    bool hasSerial = false;  // here, where it takes no room
     Entity* entity;
   };
 

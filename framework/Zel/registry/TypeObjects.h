@@ -1,17 +1,28 @@
 // The two kinds of type object, for any class.
 #pragma once
 
+#include "Zel/generic/EntityText.h"
+#include "Zel/generic/EntityWrapper.h"
+#include "Zel/generic/ValueWrapper.h"
 #include "Zel/registry/Module.h"
 
 namespace Zel {
 
-template <class T>
+template <class T, class Wrapper = ValueWrapper<T>>
 class ValueType : public ZelType {
  public:
   explicit ValueType(Name name) : ZelType(std::move(name), nullptr) {}
+
+  using ZelType::genericIf;
+  Ptr<GenericIf> genericIf(void const* value, bool isConst) const override {
+    return Wrapper::GenericIf_Is(value ? *static_cast<T const*>(value) : T(), isConst);
+  }
+  Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const override {
+    return Wrapper::GenericIf_Is(strepToValue<T>(text), isConst);
+  }
 };
 
-template <class X>
+template <class X, class Wrapper = EntityWrapper<X>>
 class EntityType : public ZelType {
  public:
   explicit EntityType(Name name) : ZelType(std::move(name), Entity::_fwkType()) {}
@@ -22,6 +33,17 @@ class EntityType : public ZelType {
     } else {
       return ZelType::newEntity(name, directory);
     }
+  }
+
+  using ZelType::genericIf;
+  Ptr<GenericIf> genericIf(GenericIf const* list, bool) const override {
+    return Wrapper::genericIfListConstructor(list);
+  }
+  Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const override {
+    return make<Wrapper>(strepToValue<Ptr<X>>(text), isConst);
+  }
+  Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const override {
+    return make<Wrapper>(dynamic_cast<X*>(object), isConst);
   }
 };
 

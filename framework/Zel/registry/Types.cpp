@@ -41,6 +41,7 @@ std::vector<TypeDecl> describe() {
           builtinDecl<double>(),
           builtinDecl<String8>(),
           typeDecl<Name>(TypeKind::value, "Zel::Name"),
+          typeDecl<GenericIf::List>(TypeKind::value, "Zel::List"),
           typeDecl<PtrInterface>(TypeKind::abstract, "Zel::PtrInterface"),
           entityBaseDecl()};
 }
@@ -56,6 +57,24 @@ struct PtrInterfaceType final : ZelType {
 
 struct EntityBaseType final : ZelType {
   EntityBaseType() : ZelType("Entity", PtrInterface::_fwkType()) {}
+
+  using ZelType::genericIf;
+  Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const override {
+    return make<AnyEntityWrapper>(strepToValue<Ptr<Entity>>(text), isConst);
+  }
+  Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const override {
+    return make<AnyEntityWrapper>(dynamic_cast<Entity*>(object), isConst);
+  }
+};
+
+struct ListType final : ZelType {
+  ListType() : ZelType("List", nullptr) {}
+
+  using ZelType::genericIf;
+  Ptr<GenericIf> genericIf(void const* list, bool isConst) const override {
+    using List = GenericIf::List;
+    return GenericIf::List_::GenericIf_Is(list ? *static_cast<List const*>(list) : List(), isConst);
+  }
 };
 
 }  // namespace
@@ -73,6 +92,7 @@ template struct Builtin<double>;
 template struct Builtin<String8>;
 
 ZelType* Name::_fwkType() { return typeObject<ValueType<Name>>(declare, "Name"); }
+ZelType* GenericIf::List::_fwkType() { return typeObject<ListType>(declare); }
 ZelType* PtrInterface::_fwkType() { return typeObject<PtrInterfaceType>(declare); }
 ZelType* Entity::_fwkType() { return typeObject<EntityBaseType>(declare); }
 

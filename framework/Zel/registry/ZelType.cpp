@@ -1,5 +1,7 @@
 #include "Zel/registry/ZelType.h"
 
+#include "Zel/generic/GenericIf.h"
+
 namespace Zel {
 namespace {
 
@@ -38,6 +40,24 @@ void ZelType::isEnumTypeIs(bool value) {
 }
 
 Ptr<Entity> ZelType::newEntity(Name const&, Dir*) const { throwCannotMakeFrom("a name"); }
+
+Ptr<GenericIf> ZelType::genericIf(void const*, bool) const { throwCannotMakeFrom("a value"); }
+
+Ptr<GenericIf> ZelType::genericIf(GenericIf const*, bool) const {
+  throwCannotMakeFrom("an argument list");
+}
+
+Ptr<GenericIf> ZelType::genericIf(String8 const&, bool) const { throwCannotMakeFrom("a text"); }
+
+Ptr<GenericIf> ZelType::genericIf(char const* text, bool isConst) const {
+  return genericIf(String8(text), isConst);
+}
+
+Ptr<GenericIf> ZelType::genericIf_(PtrInterface*, bool) const { throwCannotMakeFrom("an object"); }
+
+Ptr<GenericIf> ZelType::genericIf(PtrInterface* object, bool isConst) {
+  return object ? object->fwkType()->genericIf_(object, isConst) : nullptr;
+}
 
 void ZelType::throwCannotMakeFrom(char const* source) const {
   throwInternalException(fullTypeName_ + " cannot be made from " + source);

@@ -64,6 +64,22 @@ class ZEL_EXPORT ZelType : public Entity {
   /// unless the type is an entity type that is built from a name.
   virtual Ptr<Entity> newEntity(Name const& name, Dir* directory) const;
 
+  // Each of these makes a wrapper (Zel/Generic.h), or raises InternalException if the type cannot
+  // be made from that kind of source.
+
+  /// Of a copy of the value at this address, which must be of this type; of the default for null.
+  virtual Ptr<GenericIf> genericIf(void const* value, bool isConst) const;
+  /// Of a new value or entity, built from an argument list. It is never const.
+  virtual Ptr<GenericIf> genericIf(GenericIf const* list, bool isConst) const;
+  /// Of what a text form denotes. Raises RangeException for any other text.
+  virtual Ptr<GenericIf> genericIf(String8 const& text, bool isConst) const;
+  /// Keeps a literal from being taken for the address of a value.
+  Ptr<GenericIf> genericIf(char const* text, bool isConst) const;
+  /// Of an entity. The wrapper holds none if the object is null or not of this type.
+  virtual Ptr<GenericIf> genericIf_(PtrInterface* object, bool isConst) const;
+  /// Of an entity, whatever its type; null for null.
+  static Ptr<GenericIf> genericIf(PtrInterface* object, bool isConst);
+
  protected:
   /// Raises InternalException, saying that this type cannot be made from `source`.
   [[noreturn]] void throwCannotMakeFrom(char const* source) const;
