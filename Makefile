@@ -1,0 +1,28 @@
+# Shortcuts that set up the machine, build and run. The build itself is CMakeLists.txt.
+#
+#   make test     runs all tests
+#   make clean    removes build/, which holds everything that these targets make
+#
+# CMAKE_FLAGS adds options, and BUILD gives such a variant a folder of its own:
+#
+#   make test BUILD=build/sanitize CXX=clang++ CMAKE_FLAGS=-DDHCP_RELAY_SANITIZE=ON
+
+BUILD ?= build/release
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+
+# $(call build,DEBIAN PACKAGES,CMAKE OPTIONS,CMAKE TARGET)
+define build
+@scripts/install-packages g++ cmake ninja-build $(1)
+cmake -S . -B $(BUILD) -G Ninja $(2) $(CMAKE_FLAGS)
+cmake --build $(BUILD) --parallel $(JOBS) --target $(3)
+endef
+
+.PHONY: test clean
+.NOTPARALLEL:
+
+test:
+	$(call build,libgtest-dev libgmock-dev,-DBUILD_TESTING=ON,all)
+	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --no-tests=error
+
+clean:
+	rm -rf build
