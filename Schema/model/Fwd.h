@@ -23,6 +23,10 @@
 // Errors. newFoo raises Zel::NameInUseException for a key that is present. An exception from an
 // observer goes to that observer's onNotificationException; only if that throws too does it reach
 // the caller, with the change made. Apart from std::bad_alloc, nothing else is raised.
+//
+// The end. A weak observer hears onZeroReferences, where a new reference still saves the entity,
+// and then of each member and child that the destructor removes, where no reference to the entity
+// may be kept. An exception that leaves onNotificationException at either stage ends the process.
 #pragma once
 
 #include "Zel/core/Entity.h"
