@@ -16,7 +16,7 @@ class ZEL_EXPORT Config final : public Zel::Entity {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   using IntfConfigMap = Schema::CollectionOf<IntfConfig, Zel::Name>;
 

@@ -15,7 +15,7 @@ class ZEL_EXPORT CounterConfig final : public Zel::Entity {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   using IntfConfigMap = Schema::CollectionOf<IntfCounterConfig, Plix::IntfId>;
 

@@ -15,7 +15,7 @@ class ZEL_EXPORT CrossVrfClientBinding final : public Schema::Member {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   explicit CrossVrfClientBinding(Plix::EthAddr const& chaddr);
   ~CrossVrfClientBinding() override;

@@ -17,7 +17,7 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   using ServerIpSet = Schema::SetOf<VrfIpPair>;
   using ZelServerIp = ServerIpSet::MemberType;

@@ -15,7 +15,7 @@ class ZEL_EXPORT IntfCounterConfig final : public Schema::Member {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   explicit IntfCounterConfig(Plix::IntfId intfId);
   ~IntfCounterConfig() override;

@@ -16,7 +16,7 @@ class ZEL_EXPORT IntfStatus final : public Schema::Member {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   explicit IntfStatus(Plix::IntfId intfId);
   ~IntfStatus() override;

@@ -14,7 +14,7 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   class ZEL_HIDDEN GenericIf_;
   struct Attr;
   template <class Base>
-  class Reactors;
+  class ZEL_HIDDEN Reactors;
 
   explicit IntfConfig(Zel::Name name);
   ~IntfConfig() override;
