@@ -13,6 +13,7 @@ class ZEL_EXPORT ClientContext final : public Zel::Entity {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -39,6 +40,8 @@ class ZEL_EXPORT ClientContext final : public Zel::Entity {
   void crossVrfClientBindingNotify(Plix::EthAddr const& key);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   CrossVrfClientBindingMap crossVrfClientBinding_;
 };
 

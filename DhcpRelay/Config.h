@@ -14,6 +14,7 @@ class ZEL_EXPORT Config final : public Zel::Entity {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -55,6 +56,8 @@ class ZEL_EXPORT Config final : public Zel::Entity {
   Zel::Ptr<Acl::ServiceAclTypeVrfMap> serviceAclTypeVrfMapDel();
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   IntfConfigMap intfConfig_;
   bool circuitIdOptOn_ = false;
   bool alwaysOn_ = false;

@@ -13,6 +13,7 @@ class ZEL_EXPORT CounterConfig final : public Zel::Entity {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -46,6 +47,8 @@ class ZEL_EXPORT CounterConfig final : public Zel::Entity {
   void counterUpdateRequestTimeIs(double const& value);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   IntfConfigMap intfConfig_;
   unsigned char resetAllCountersTrigger_ = 0;
   double counterUpdateRequestTime_ = 0.0;

@@ -13,6 +13,7 @@ class ZEL_EXPORT CrossVrfClientBinding final : public Schema::Member {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -39,6 +40,8 @@ class ZEL_EXPORT CrossVrfClientBinding final : public Schema::Member {
   void serverVrfIpIs(VrfIpPair const& value);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   Plix::EthAddr const chaddr_;
   VrfIpPair ingressVrfIp_;
   VrfIpPair egressVrfIp_;

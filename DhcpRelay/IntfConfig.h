@@ -15,6 +15,7 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -72,6 +73,8 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   void smartRelayIs(SmartRelayEnabled value);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   ServerIpSet serverIp_;
   ServerIp6Set serverIp6_;
   ServerHostnameSet serverHostname_;

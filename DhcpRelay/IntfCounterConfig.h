@@ -13,6 +13,7 @@ class ZEL_EXPORT IntfCounterConfig final : public Schema::Member {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -35,6 +36,8 @@ class ZEL_EXPORT IntfCounterConfig final : public Schema::Member {
   unsigned char resetCountersTriggerInc(unsigned char delta);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   Plix::IntfId const intfId_;
   unsigned char resetCountersTrigger_ = 0;
 };

@@ -14,6 +14,7 @@ class ZEL_EXPORT IntfStatus final : public Schema::Member {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -47,6 +48,8 @@ class ZEL_EXPORT IntfStatus final : public Schema::Member {
   unsigned long long repliesForwardedInc(unsigned long long const& delta);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   Plix::IntfId const intfId_;
   double lastResetTime_ = Zel::now();
   unsigned long long requestsReceived_ = 0;

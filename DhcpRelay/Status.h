@@ -14,6 +14,7 @@ class ZEL_EXPORT Status final : public Zel::Entity {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -87,6 +88,8 @@ class ZEL_EXPORT Status final : public Zel::Entity {
   Zel::Ptr<Acl::StatusService> aclStatusServiceDel();
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   IntfStatusMap intfStatus_;
   bool runControl_ = false;
   double lastResetAllTime_ = Zel::now();

@@ -14,6 +14,7 @@ class ZEL_EXPORT Config final : public Zel::Entity {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -65,6 +66,8 @@ class ZEL_EXPORT Config final : public Zel::Entity {
   void logVerboseIs(bool value);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   ServerIpSet serverIp_;
   ServerIntfSet serverIntf_;
   IntfConfigMap intfConfig_;

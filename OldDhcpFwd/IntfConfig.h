@@ -12,6 +12,7 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   class Notifiee;
   class ZEL_HIDDEN _Type;
   class ZEL_HIDDEN GenericIf_;
+  class ZelNboAttrLogSa;
   struct Attr;
   template <class Base>
   class ZEL_HIDDEN Reactors;
@@ -34,6 +35,8 @@ class ZEL_EXPORT IntfConfig final : public Schema::Member {
   void serverAllowedIs(bool value);
 
  private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
+
   bool clientAllowed_ = false;
   Zel::String8 circuitId_;
   bool serverAllowed_ = false;

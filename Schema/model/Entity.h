@@ -140,15 +140,15 @@ void memberDelAll(OwnerOf<R>& owner, R const& row) {
 // Single children
 
 template <ChildRow R>
-Zel::Ptr<ChildOf<R>> newChild(OwnerOf<R>& owner, R const& row, Zel::Name const& name) {
-  auto child = Zel::make<ChildOf<R>>(name);
+Zel::Ptr<OwnedBy<R>> newChild(OwnerOf<R>& owner, R const& row, Zel::Name const& name) {
+  auto child = Zel::make<OwnedBy<R>>(name);
   child->parentAttrIdIs(row.id);
   child->parentIs(&owner);
   return child;
 }
 
 template <ChildRow R>
-Zel::ValidPtr<ChildOf<R>> childIs(OwnerOf<R>& owner, R const& row, Zel::Name const& name) {
+Zel::ValidPtr<OwnedBy<R>> childIs(OwnerOf<R>& owner, R const& row, Zel::Name const& name) {
   // Held to the end, so that its destruction runs no observer before the change is announced.
   auto const old = R::of(owner);
   if (old && old->name() == name) {
@@ -167,7 +167,7 @@ Zel::ValidPtr<ChildOf<R>> childIs(OwnerOf<R>& owner, R const& row, Zel::Name con
 }
 
 template <ChildRow R>
-Zel::Ptr<ChildOf<R>> childDel(OwnerOf<R>& owner, R const& row) {
+Zel::Ptr<OwnedBy<R>> childDel(OwnerOf<R>& owner, R const& row) {
   auto old = std::exchange(R::of(owner), nullptr);
   if (!old) return nullptr;
   owner.changeCountInc();

@@ -113,7 +113,17 @@ using KeyOf = typename R::Stored::KeyType;
 /// A collection's entity class, or the record that holds a set's key and flag.
 template <class R>
 using ElementOf = typename R::Stored::MemberType;
+
+template <class Stored>
+struct Owned {
+  using Type = typename Stored::MemberType;
+};
+template <class C>
+struct Owned<Zel::Ptr<C>> {
+  using Type = C;
+};
+/// The entity class of a collection's members, or of a single child.
 template <class R>
-using ChildOf = std::remove_pointer_t<decltype(std::declval<typename R::Stored>().ptr())>;
+using OwnedBy = typename Owned<typename R::Stored>::Type;
 
 }  // namespace Schema

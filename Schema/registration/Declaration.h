@@ -30,7 +30,7 @@ Zel::AttrDecl attrDecl(R const& row) {
     using M = ElementOf<R>;
     return {collection, row.id, row.name, typeOf<M>, typeOf<KeyOf<R>>, keyName<M>()};
   } else if constexpr (ChildRow<R>) {
-    return {child, row.id, row.name, typeOf<ChildOf<R>>, typeOf<Zel::Name>, "name"};
+    return {child, row.id, row.name, typeOf<OwnedBy<R>>, typeOf<Zel::Name>, "name"};
   } else {
     using Value = std::remove_const_t<typename R::Stored>;
     return {ScalarRow<R> ? scalar : key, row.id, row.name, typeOf<Value>};

@@ -1,6 +1,7 @@
 // The type object of a class that has a table.
 #pragma once
 
+#include "Schema/attrlog/Children.h"
 #include "Schema/registration/Declaration.h"
 #include "Zel/registry/TypeObjects.h"
 
@@ -29,6 +30,14 @@ template <class X>
 class EntityType : public Zel::EntityType<X, typename X::GenericIf_> {
  public:
   EntityType() : Zel::EntityType<X, typename X::GenericIf_>(shortName(typeName<X>())) {}
+
+  void childAttrLogIs(Zel::Ptr<Zel::ZelAttr const> const& attr,
+                      Zel::Ptr<Zel::PtrInterface> const& child,
+                      Zel::Ptr<Zel::NboAttrLog::Out> const& out) const override {
+    if (!attr || !attachChild<X>(attr->name(), child.ptr(), out)) {
+      Zel::ZelType::childAttrLogIs(attr, child, out);
+    }
+  }
 };
 
 }  // namespace Schema

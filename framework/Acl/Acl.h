@@ -10,12 +10,16 @@ class ZEL_EXPORT ServiceAclTypeVrfMap final : public Zel::Entity {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZelNboAttrLogSa;
 
   explicit ServiceAclTypeVrfMap(Zel::Name name);
   ~ServiceAclTypeVrfMap() override;
 
   static Zel::ZelType* _fwkType();
   Zel::ZelType* fwkType() const override { return _fwkType(); }
+
+ private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
 };
 
 class ServiceAclTypeVrfMap::NotifieeConst : public Zel::NotifieeOf<ServiceAclTypeVrfMap> {};
@@ -25,12 +29,16 @@ class ZEL_EXPORT StatusService final : public Zel::Entity {
  public:
   class NotifieeConst;
   class Notifiee;
+  class ZelNboAttrLogSa;
 
   explicit StatusService(Zel::Name name);
   ~StatusService() override;
 
   static Zel::ZelType* _fwkType();
   Zel::ZelType* fwkType() const override { return _fwkType(); }
+
+ private:
+  NboAttrLogSaClass const* nboAttrLogSaClass() const override;
 };
 
 class StatusService::NotifieeConst : public Zel::NotifieeOf<StatusService> {};

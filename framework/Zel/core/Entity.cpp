@@ -19,7 +19,10 @@ void Entity::zeroReferencesIs(bool) {
   notifyAll(AttrId::zeroReferences, [](NotifieeConst& notifiee) { notifiee.onZeroReferences(); });
 }
 
-void Entity::parentIs(Ptr<Entity> const& parent) { parent_ = WeakEntityPtr(parent.ptr()); }
+void Entity::parentIs(Ptr<Entity> const& parent) {
+  Entity const* const old = std::exchange(parent_, WeakEntityPtr(parent.ptr())).ptr();
+  if (old && parent != old) retireChildAdapters();
+}
 
 String8 Entity::fullName() const {
   String8 path;

@@ -12,6 +12,8 @@ namespace Zel {
 class ZEL_EXPORT Entity : public PtrInterface {
  public:
   class NotifieeConst;
+  class ZelNboAttrLogSa;
+  struct NboAttrLogSaClass;
   using NotifieeList = ListRaw<NotifieeConst>;
 
   explicit Entity(Name name = {}) noexcept : name_(std::move(name)) {}
@@ -27,6 +29,7 @@ class ZEL_EXPORT Entity : public PtrInterface {
   virtual Name name() const { return name_; }
   virtual Ptr<Entity const> parent() const { return parent_.ptr(); }
   virtual Ptr<Entity> parent() { return parent_.ptr(); }
+  /// An entity that leaves its parent also leaves the logs that mirror it as that parent's child.
   virtual void parentIs(Ptr<Entity> const& parent);
   /// The attribute of the parent that holds, or last held, this entity.
   virtual AttributeId parentAttrId() const { return parentAttrId_; }
@@ -37,6 +40,28 @@ class ZEL_EXPORT Entity : public PtrInterface {
   virtual String8 attributeString(AttributeId id) const;
   /// The key as text: the name, unless the entity is keyed by a value.
   virtual String8 keyString() const { return name(); }
+
+  // The entity's state adapters (Zel/attrlog/ZelNboAttrLogSa.h), at most one for each log. A search
+  // that finds none answers null.
+
+  /// The adapter on this log. For no log: one that has none, or one that makes this a replica.
+  Ptr<ZelNboAttrLogSa const> zelNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out) const;
+  bool zelHasAttrLogInterface() const { return nboAttrLogSaClass() != nullptr; }
+  Ptr<ZelNboAttrLogSa> zelNboAttrLogSa(Ptr<NboAttrLog::Out const> const& out);
+  /// Another of this entity's adapters on the same message channel as `ref`.
+  Ptr<ZelNboAttrLogSa> zelNboAttrLogSaForMsgChannel(Ptr<ZelNboAttrLogSa> const& ref) const;
+  /// Finds the adapter and gives it these flags, or makes one. Raises RangeException for no log.
+  ValidPtr<ZelNboAttrLogSa> zelNboAttrLogSaIs(Zel_BitSet flags, unsigned int n,
+                                              Ptr<NboAttrLog::Out> const& out,
+                                              PtrInterface* parent);
+  /// Takes the adapter out of the log's demultiplexer, and does nothing else to it.
+  Ptr<ZelNboAttrLogSa> zelNboAttrLogSaDel(Ptr<NboAttrLog::Out const> const& out);
+  /// Whether the adapter is of the class that this entity makes.
+  bool isOwnNboAttrLogSa(ZelNboAttrLogSa const& adapter) const;
+  /// Makes an adapter and switches it on, whatever adapters there are. Raises InternalException if
+  /// the class cannot be mirrored.
+  Ptr<ZelNboAttrLogSa> newNboAttrLogSa(Zel_BitSet flags, unsigned int n,
+                                       Ptr<NboAttrLog::Out> const& out, PtrInterface* parent);
 
   /// The key under which a name-keyed collection holds this entity.
   Name const& fwkKey() const noexcept { return name_; }
@@ -71,6 +96,10 @@ class ZEL_EXPORT Entity : public PtrInterface {
  private:
   friend class WeakEntityPtr;
 
+  /// Overridden by every class that can be mirrored.
+  virtual NboAttrLogSaClass const* nboAttrLogSaClass() const { return nullptr; }
+
+  void retireChildAdapters();
   void serialDel() noexcept;
 
   AttributeId parentAttrId_ = AttrId::orphan;

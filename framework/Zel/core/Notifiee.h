@@ -93,6 +93,7 @@ class ZEL_EXPORT PtrInterface::NotifieeConst : public PtrInterface {
 
   Zel_BitSet zel_bitSet() const noexcept { return flags_; }
   void zel_bitSetIs(Zel_BitSet flags) noexcept { flags_ = flags; }
+  void notificationFlagsIs(Zel_BitSet flags) noexcept { flags_.notificationFlagsIs(flags); }
   bool flag(Zel_BitSet bits) const noexcept { return flags_.has(bits); }
   void flagIs(Zel_BitSet bits, bool on) noexcept { flags_.flagIs(bits, on); }
 

@@ -1,6 +1,7 @@
 // The two kinds of type object, for any class.
 #pragma once
 
+#include "Zel/attrlog/In.h"
 #include "Zel/generic/EntityText.h"
 #include "Zel/generic/EntityWrapper.h"
 #include "Zel/generic/ValueWrapper.h"
@@ -33,6 +34,11 @@ class EntityType : public ZelType {
     } else {
       return ZelType::newEntity(name, directory);
     }
+  }
+  Ptr<Entity> newEntity(Ptr<NboAttrLog::In> const& in, Zel_BitSet, unsigned int,
+                        PtrInterface*) const override {
+    using Key = std::remove_cvref_t<decltype(std::declval<X const&>().fwkKey())>;
+    return make<X>(ValidPtr(in)->template next<Key>());
   }
 
   using ZelType::genericIf;

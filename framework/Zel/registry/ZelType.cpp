@@ -41,6 +41,16 @@ void ZelType::isEnumTypeIs(bool value) {
 
 Ptr<Entity> ZelType::newEntity(Name const&, Dir*) const { throwCannotMakeFrom("a name"); }
 
+Ptr<Entity> ZelType::newEntity(Ptr<NboAttrLog::In> const&, Zel_BitSet, unsigned int,
+                               PtrInterface*) const {
+  throwCannotMakeFrom("an attribute log");
+}
+
+void ZelType::childAttrLogIs(Ptr<ZelAttr const> const& attr, Ptr<PtrInterface> const& child,
+                             Ptr<NboAttrLog::Out> const& out) const {
+  if (baseType_) baseType_->childAttrLogIs(attr, child, out);
+}
+
 Ptr<GenericIf> ZelType::genericIf(void const*, bool) const { throwCannotMakeFrom("a value"); }
 
 Ptr<GenericIf> ZelType::genericIf(GenericIf const*, bool) const {

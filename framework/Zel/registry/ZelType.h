@@ -63,6 +63,14 @@ class ZEL_EXPORT ZelType : public Entity {
   /// A new entity that is attached to nothing, the directory included. Raises InternalException
   /// unless the type is an entity type that is built from a name.
   virtual Ptr<Entity> newEntity(Name const& name, Dir* directory) const;
+  /// The same, from the key that `in` stands at; the other arguments are not used. Raises
+  /// RangeException for a malformed key, and InternalException unless this is an entity type.
+  virtual Ptr<Entity> newEntity(Ptr<NboAttrLog::In> const& in, Zel_BitSet flags, unsigned int n,
+                                PtrInterface* parent) const;
+  /// Announces `child`, which the attribute `attr` of its parent holds, through the parent's state
+  /// adapter on `out`. Does nothing unless there is such an attribute, parent and adapter.
+  virtual void childAttrLogIs(Ptr<ZelAttr const> const& attr, Ptr<PtrInterface> const& child,
+                              Ptr<NboAttrLog::Out> const& out) const;
 
   // Each of these makes a wrapper (Zel/Generic.h), or raises InternalException if the type cannot
   // be made from that kind of source.
