@@ -25,7 +25,7 @@ struct KeySlots<std::tuple<R...>> : KeySlot<R>... {};
 template <class X>
 class Announcer : public Zel::GenericIfEntity {
  public:
-  class GenericIf_Adapter_;
+  class ZEL_HIDDEN GenericIf_Adapter_;
 
   Announcer(Zel::Ptr<X> const& entity, bool isConst) : GenericIfEntity(isConst) {
     adapterIs(GenericIf_Adapter_::GenericIf_Adapter_Is(entity, this));

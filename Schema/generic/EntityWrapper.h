@@ -9,7 +9,7 @@ namespace Schema {
 
 /// The wrapper of an entity class that has a table. An id that is not in it goes to the base.
 template <class X>
-class EntityWrapper : public X::template Reactors<Announcer<X>> {
+class ZEL_HIDDEN EntityWrapper : public X::template Reactors<Announcer<X>> {
   using Base = typename X::template Reactors<Announcer<X>>;
   using GenericIf = Zel::GenericIf;
   using Iterator = GenericIf::AttributeIteratorConst;
