@@ -45,7 +45,7 @@ Ptr<GenericIf> GenericIfEntity::attributeOp(AttributeOp const& op,
     case AttrId::fullName:
       return box(entity.fullName(), isConst());
     case AttrId::hasAttrLogInterface:
-      return box(true, isConst());  // only a type that has the interface declares the attribute
+      return box(entity.zelHasAttrLogInterface(), isConst());
     default:
       return GenericIf::attributeOp(op, index, value);
   }
