@@ -1,6 +1,7 @@
 # Shortcuts that set up the machine, build and run. The build itself is CMakeLists.txt.
 #
 #   make test     runs all tests
+#   make bench    measures speed and memory against their limits; BENCH_FLAGS adds options
 #   make clean    removes build/, which holds everything that these targets make
 #
 # CMAKE_FLAGS adds options, and BUILD gives such a variant a folder of its own:
@@ -17,12 +18,17 @@ cmake -S . -B $(BUILD) -G Ninja $(2) $(CMAKE_FLAGS)
 cmake --build $(BUILD) --parallel $(JOBS) --target $(3)
 endef
 
-.PHONY: test clean
+.PHONY: test bench clean
 .NOTPARALLEL:
 
 test:
 	$(call build,libgtest-dev libgmock-dev,-DBUILD_TESTING=ON,all)
 	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --no-tests=error
+
+bench:
+	$(call build,libbenchmark-dev,-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDHCP_RELAY_BENCH=ON,benchmarks)
+	$(BUILD)/bench/benchmarks --benchmark_repetitions=11 --benchmark_min_time=0.2 \
+	  --benchmark_enable_random_interleaving $(BENCH_FLAGS)
 
 clean:
 	rm -rf build

@@ -1,0 +1,32 @@
+#include "Heap.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::size_t allocationCount = 0;
+
+}  // namespace
+
+// The other forms of the two operators call these.
+void* operator new(std::size_t size) {
+  ++allocationCount;
+  if (void* const storage = std::malloc(size)) return storage;
+  throw std::bad_alloc();
+}
+void operator delete(void* storage) noexcept { std::free(storage); }
+void operator delete(void* storage, std::size_t) noexcept { std::free(storage); }
+
+namespace Bench {
+
+std::size_t allocations() noexcept { return allocationCount; }
+
+std::size_t heapBytes() noexcept {
+  auto const info = mallinfo2();
+  return info.uordblks + info.hblkhd;  // large blocks are mapped one by one, and counted apart
+}
+
+}  // namespace Bench

@@ -1,0 +1,14 @@
+// What this process takes from the heap, the two libraries included.
+#pragma once
+
+#include <cstddef>
+
+namespace Bench {
+
+/// The calls of `operator new` so far.
+std::size_t allocations() noexcept;
+
+/// The bytes in use, with malloc's own headers and rounding.
+std::size_t heapBytes() noexcept;
+
+}  // namespace Bench
