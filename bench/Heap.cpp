@@ -1,9 +1,11 @@
 #include "Heap.h"
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,13 @@ std::size_t allocations() noexcept { return allocationCount; }
 std::size_t heapBytes() noexcept {
   auto const info = mallinfo2();
   return info.uordblks + info.hblkhd;  // large blocks are mapped one by one, and counted apart
+}
+
+void touchHeap(std::size_t bytes) {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, -1);
+  std::vector<char> const block(bytes, 1);
+  benchmark::DoNotOptimize(block.data());
 }
 
 }  // namespace Bench

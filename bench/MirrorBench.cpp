@@ -127,10 +127,24 @@ BENCHMARK(bareSocket)->Apply(runOnce);
 
 // A first sync, and what each side holds once it is over
 
+// A new process pays for each page of heap and of code that it first touches. That is no work of
+// the library, and it would pad the time of a small sync enough to hide how a large one compares.
+void warmUp(std::uint32_t clients) {
+  touchHeap(std::size_t{clients} * 640 + (4 << 20));
+  auto const sockets = socketPair();
+  SocketConnection source(sockets[0], Side::connecting);
+  source.publish(contextOf(10));
+  flush(source);
+  Follower<ClientContext> const follower(sockets[1]);
+}
+
 Reading sendBindings(int socket, std::uint32_t clients) {
+  warmUp(clients);
   std::size_t const before = heapBytes();
   auto const context = contextOf(clients);
   SocketConnection connection(socket, Side::connecting);
+  char ready = 0;
+  require(read(socket, &ready, 1) == 1, "the receiver has gone");
 
   Clock::time_point const start = Clock::now();
   connection.publish(context);
@@ -141,6 +155,8 @@ Reading sendBindings(int socket, std::uint32_t clients) {
 }
 
 Reading receiveBindings(int socket, std::uint32_t clients) {
+  warmUp(clients);
+  require(write(socket, "", 1) == 1, "the sender has gone");
   std::size_t const before = heapBytes();
   Follower<ClientContext> const follower(socket);
   Reading const reading{.time = Clock::now(), .heapGrowth = heapBytes() - before};

@@ -37,6 +37,12 @@ bool succeeds(pid_t child) {
 
 }  // namespace
 
+std::array<int, 2> socketPair() {
+  std::array<int, 2> sockets{};
+  require(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets.data()) == 0, "cannot make a socket pair");
+  return sockets;
+}
+
 Exchange runEnds(End const& sender, End const& receiver) {
   void* const shared =
       mmap(nullptr, sizeof(Exchange), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -44,8 +50,7 @@ Exchange runEnds(End const& sender, End const& receiver) {
   Zel::ScopeExit const unmap([shared] { munmap(shared, sizeof(Exchange)); });
   Exchange& exchange = *new (shared) Exchange;
 
-  int sockets[2];
-  require(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) == 0, "cannot make a socket pair");
+  auto const sockets = socketPair();
   malloc_trim(0);  // both start without the pages that earlier benchmarks have freed
   pid_t const receiving = start(receiver, sockets[0], sockets[1], exchange.receiver);
   pid_t const sending = start(sender, sockets[1], sockets[0], exchange.sender);

@@ -1,6 +1,7 @@
 // Runs the two ends of a socket, each in a process of its own.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 
@@ -25,7 +26,10 @@ struct Exchange {
   }
 };
 
-/// Is given its end of a Unix stream socket, and need not close it.
+/// Two connected Unix stream sockets, for the caller to close.
+std::array<int, 2> socketPair();
+
+/// Is given one of such a pair, and need not close it.
 using End = std::function<Reading(int socket)>;
 
 /// Waits for both, and fails the run if either raises or dies.
