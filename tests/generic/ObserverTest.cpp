@@ -97,6 +97,23 @@ TEST_F(Observer, FollowsItsWrapperToAnotherEntityOfTheSameClass) {
   EXPECT_TRUE(other->notifiees().empty());
 }
 
+TEST_F(Observer, OfTheEntityThatAWrapperLeavesMayDropTheWrapper) {
+  struct Mourner : Legacy::Config::Notifiee {
+    void onZeroReferences() override { wrapper = nullptr; }
+    Wrapper wrapper;
+  } mourner;
+  mourner.isWeakReferenceIs(true);
+  mourner.isRegisteredNotifieeIs(true);
+  mourner.notifierIs(entity);
+  mourner.wrapper = std::move(wrapper);
+  log.notifierIs(nullptr);
+  entity = nullptr;
+
+  auto const other = Legacy::configFactory("other");
+  mourner.wrapper->notifierIs(other);
+  EXPECT_EQ(other->references(), 1);
+}
+
 class Deferred : public Observer {
  protected:
   Deferred() { wrapper->activityConfigIs(queue); }

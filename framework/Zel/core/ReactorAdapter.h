@@ -93,9 +93,10 @@ class ZEL_EXPORT AdaptedReactor : public Base {
   }
 
  private:
+  // The old entity goes last: its observers may then drop the last reference to this reactor.
   void followAdapter() {
-    this->holdNotifier(adapter_ ? adapter_->rawNotifier() : nullptr, this->isWeakReference());
     Base::isRegisteredNotifieeIs(false);
+    this->holdNotifier(adapter_ ? adapter_->rawNotifier() : nullptr, this->isWeakReference());
   }
 
   Ptr<Entity::NotifieeConst> adapter_;
