@@ -118,6 +118,22 @@ TEST(Counting, TheSwitchMakesCountsSafeToShareBetweenThreads) {
   EXPECT_EQ(text, "shared");
 }
 
+TEST(Counting, ASerialNumberNeverRevivesAnEntityThatAnotherThreadIsDestroying) {
+  VFPtrInterface::enableThreadSafePointers = true;
+  ScopeExit const restore([] { VFPtrInterface::enableThreadSafePointers = false; });
+  std::atomic<unsigned long long> latest = 0;
+  std::jthread const finder([&latest](std::stop_token const& stop) {
+    while (!stop.stop_requested()) {
+      Ptr<Entity> const found = Entity::withSerial(latest);
+      ASSERT_TRUE(!found || (!found->isDying() && found->name() == "brief"));
+    }
+  });
+  for (int i = 0; i < 100000; ++i) {
+    auto const entity = make<Entity>("brief");
+    latest = entity->serial();
+  }
+}
+
 TEST(Counting, AParentIsNotKeptAliveAndNotLeftDangling) {
   auto parent = make<Entity>("parent");
   auto const child = make<Entity>("child");

@@ -37,7 +37,8 @@ Ptr<Entity> Entity::withSerial(unsigned long long serial) {
   Serials& all = serials();
   std::lock_guard const lock(all.mutex);
   auto const found = all.byNumber.find(serial);
-  return found == all.byNumber.end() || found->second->isDying() ? nullptr : found->second;
+  if (found == all.byNumber.end() || !found->second->referencesIncIfAlive()) return nullptr;
+  return Ptr<Entity>::adopt(found->second);
 }
 
 void Entity::serialDel() noexcept {

@@ -14,6 +14,14 @@ void PtrInterface::operator delete(void* storage, std::size_t) noexcept {
   ::operator delete(storage);
 }
 
+bool VFPtrInterface::referencesIncIfAlive() const noexcept {
+  std::uint32_t seen = word();
+  while ((seen & countMask) != 0 && (seen & dyingBit) == 0) {
+    if (std::atomic_ref(word_).compare_exchange_weak(seen, seen + 1)) return true;
+  }
+  return false;
+}
+
 void VFPtrInterface::bitIs(std::uint32_t bit, bool on) const noexcept {
   if (!enableThreadSafePointers) {
     word_ = on ? word_ | bit : word_ & ~bit;
@@ -33,8 +41,8 @@ void PtrInterface::handleZeroReferences() const noexcept {
   const_cast<PtrInterface*>(this)->zeroReferencesIs(true);
   if (!dropReference()) return;
 
+  bitIs(dyingBit, true);  // first, so that the object never looks alive again
   referencesInc();
-  bitIs(dyingBit, true);
   delete this;
 }
 

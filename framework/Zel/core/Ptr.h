@@ -46,6 +46,8 @@ class ZEL_EXPORT VFPtrInterface {
     return std::atomic_ref(word_).load(std::memory_order_relaxed);
   }
   bool dropReference() const noexcept { return (add(word_, -1) & countMask) == 0; }
+  /// Takes a reference unless the last one has gone, which another thread may be seeing to.
+  bool referencesIncIfAlive() const noexcept;
   void bitIs(std::uint32_t bit, bool on) const noexcept;
 
  private:
