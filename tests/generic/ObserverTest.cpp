@@ -155,7 +155,7 @@ TEST_F(Deferred, WhatAnObserverChangesIsDeferredInItsTurn) {
   EXPECT_EQ(deliver(), "259:'c'");
 }
 
-TEST_F(Deferred, AnExceptionReachesTheCallerAndTheRestIsKept) {
+TEST_F(Deferred, AnExceptionReachesTheCallerAndHoldsUpNoAttribute) {
   Wrapper const second = wrapper->clone();
   Zel::dynamicCast<Zel::GenericIfEntity>(second)->activityConfigIs(queue);
   Log other(second);
@@ -163,8 +163,9 @@ TEST_F(Deferred, AnExceptionReachesTheCallerAndTheRestIsKept) {
   entity->intfConfigIs("b");
   log.once = [] { throw std::runtime_error("observer"); };
   EXPECT_THROW(queue->deliver(), std::runtime_error);
-  EXPECT_EQ(log.take(), "259:'a'");
-  EXPECT_EQ(deliver(), "260:'b' 261");
+  EXPECT_EQ(log.take(), "259:'a' 260:'b' 261");
+  EXPECT_EQ(other.take(), "");
+  EXPECT_EQ(deliver(), "");
   EXPECT_EQ(other.take(), "259:'a' 260:'b' 261");
 }
 

@@ -16,7 +16,7 @@ void ActivityConfig::deliver() {
 
 void ActivitySm::configIs(Ptr<ActivityConfig> config) {
   if (config == config_) return;
-  if (isWaiting() || isDelivering_) {
+  if (isWaiting() || isDelivering()) {
     throwInternalException("a wrapper cannot leave its queue before its changes are delivered");
   }
   config_ = std::move(config);
@@ -27,6 +27,10 @@ bool ActivitySm::defer(AttributeId id, std::uint8_t* count) {
   wait(id);
   if (count && *count < std::numeric_limits<std::uint8_t>::max()) ++*count;
   return true;
+}
+
+void ActivitySm::keepFailure() noexcept {
+  if (!*failure_) *failure_ = std::current_exception();
 }
 
 void ActivitySm::wait(AttributeId id) {
@@ -45,19 +49,19 @@ void ActivitySm::leaveQueue() noexcept {
 void ActivitySm::deliver() {
   Ptr<GenericIfEntity> const wrapper(&wrapper_);
   leaveQueue();
-  AttributeId const id = pendingAttrId_;
-  ScopeExit const finish([this, wasDelivering = std::exchange(isDelivering_, true)] {
-    isDelivering_ = wasDelivering;
+  std::exception_ptr failure;
+  ScopeExit const finish([this, outer = std::exchange(failure_, &failure)] {
+    failure_ = outer;
     passIs(false);
   });
   passIs(true);
   try {
     wrapper->handleNotification(config_.ptr());
   } catch (...) {
-    // The attributes after the one whose observer threw have not been announced.
-    if (id == PendingId::several || id == PendingId::all) wait(id);
+    wait(PendingId::all);  // out of memory, and there is no telling what has been announced
     throw;
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace Zel

@@ -1,6 +1,7 @@
 // Deferred delivery: a wrapper's changes wait until the program asks for them.
 #pragma once
 
+#include <exception>
 #include <list>
 #include <optional>
 
@@ -30,8 +31,9 @@ class ZEL_EXPORT ActivityConfig final : public PtrInterface {
   bool empty() const noexcept { return waiting_.empty(); }
 
   /// Delivers to the wrappers that are waiting now, in the order of their first changes. What their
-  /// observers change may have to wait for the next call. An observer's exception ends this call,
-  /// and whatever has not been delivered stays queued.
+  /// observers change may have to wait for the next call. If an observer throws, its wrapper's
+  /// delivery is completed, the first exception ends this call, and the other wrappers stay queued.
+  /// A wrapper that is switched off when its turn comes announces nothing.
   void deliver();
 
  private:
@@ -49,6 +51,7 @@ class ZEL_EXPORT ActivitySm {
 
   void configIs(Ptr<ActivityConfig> config);
   bool isWaiting() const noexcept { return place_.has_value(); }
+  bool isDelivering() const noexcept { return failure_ != nullptr; }
 
   AttributeId pendingAttrId() const noexcept { return pendingAttrId_; }
   void pendingAttrIdIs(AttributeId id) noexcept { pendingAttrId_ = id; }
@@ -58,7 +61,10 @@ class ZEL_EXPORT ActivitySm {
 
   /// A delivery runs the same reactors as a change does. To tell the two apart, it lets one reactor
   /// through at a time, and takes the pass back before any observer can make a change of its own.
-  void passIs(bool hasPass) noexcept { hasPass_ = hasPass && isDelivering_; }
+  void passIs(bool hasPass) noexcept { hasPass_ = hasPass && isDelivering(); }
+
+  /// Keeps the exception that is being handled for the end of the delivery, if it is the first.
+  void keepFailure() noexcept;
 
  private:
   friend class ActivityConfig;
@@ -70,8 +76,8 @@ class ZEL_EXPORT ActivitySm {
   GenericIfEntity& wrapper_;
   Ptr<ActivityConfig> config_;
   std::optional<std::list<ActivitySm*>::iterator> place_;
+  std::exception_ptr* failure_ = nullptr;  // of the innermost delivery that is under way
   AttributeId pendingAttrId_ = PendingId::none;
-  bool isDelivering_ = false;
   bool hasPass_ = false;
 };
 

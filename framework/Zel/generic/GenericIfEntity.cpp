@@ -13,8 +13,14 @@ void GenericIfEntity::handleNotification(ActivityConfig*) {
 }
 
 void GenericIfEntity::onAttribute(AttributeId id, Ptr<GenericIf const> const& key) {
+  if (!actsm_.isDelivering()) return GenericIf::onAttribute(id, key);
   actsm_.passIs(false);
-  GenericIf::onAttribute(id, key);
+  try {
+    GenericIf::onAttribute(id, key);
+  } catch (...) {
+    // An observer that always throws at one attribute must not hold up the later ones.
+    actsm_.keepFailure();
+  }
 }
 
 void GenericIfEntity::notifierIs(Ptr<PtrInterface const> const& notifier) {
