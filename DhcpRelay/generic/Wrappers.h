@@ -22,12 +22,22 @@ class VrfHostnamePair::GenericIf_ final : public Schema::ValueWrapper<VrfHostnam
 
 class BootpOption_GenericIf_ final
     : public Schema::EnumWrapper<BootpOption, BootpOption_GenericIf_> {
+ public:
   using EnumWrapper::EnumWrapper;
+
+  static auto BootpOption_GenericIf_Is(BootpOption value, bool isConst) {
+    return GenericIf_Is(value, isConst);
+  }
 };
 
 class SmartRelayEnabled_GenericIf_ final
     : public Schema::EnumWrapper<SmartRelayEnabled, SmartRelayEnabled_GenericIf_> {
+ public:
   using EnumWrapper::EnumWrapper;
+
+  static auto SmartRelayEnabled_GenericIf_Is(SmartRelayEnabled value, bool isConst) {
+    return GenericIf_Is(value, isConst);
+  }
 };
 
 class IntfCounterConfig::GenericIf_ final : public Schema::EntityWrapper<IntfCounterConfig> {

@@ -55,11 +55,14 @@ class ZEL_HIDDEN EntityWrapper : public X::template Reactors<Announcer<X>> {
     return isOwn ? Iterator(this, id, std::move(state)) : Base::attributeIteratorKeyConst(id, key);
   }
 
+  X const* obj() const noexcept { return static_cast<X const*>(Base::obj()); }
+  X* obj() noexcept { return static_cast<X*>(Base::obj()); }
+
  private:
   X& entity() const { return static_cast<X&>(this->neededEntity()); }
 
   Zel::Ptr<GenericIf> boxedKey() const override {
-    return Zel::box(entity().fwkKey(), this->isConst());
+    return Zel::box(obj()->fwkKey(), this->isConst());
   }
 
   /// Calls `visit(row, map)` for the set or collection with this id; false if there is none.

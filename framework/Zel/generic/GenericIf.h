@@ -29,9 +29,14 @@ class ZEL_EXPORT GenericIf : public PtrInterface::NotifieeConst {
 
   bool isConst() const noexcept { return isConst_; }
 
+  /// Tells the observers, unless notification is off. All of them hear even if some throw; the
+  /// first exception then goes on to the caller.
+  virtual void onAttribute(AttributeId id, Ptr<GenericIf const> const& key);
+  void onAttribute(AttributeId id) { onAttribute(id, nullptr); }
+
   virtual ZelType* type() const = 0;
-  /// The address of the wrapped object, if it is a `wanted`. It is valid while the wrapper holds
-  /// it.
+  /// The address of the wrapped object, valid while the wrapper holds it. Raises TypeException
+  /// unless the object is a `wanted`.
   virtual void* voidPtrIs(Ptr<ZelType const> const& wanted) const = 0;
   /// Empty for an id that the type does not have.
   virtual String8 attributeString(AttributeId id) const;
@@ -65,11 +70,6 @@ class ZEL_EXPORT GenericIf : public PtrInterface::NotifieeConst {
   /// A wrapper of the same entity, or of a copy of the value. It has no observers yet.
   virtual Ptr<GenericIf> clone() = 0;
   Ptr<GenericIf const> clone() const { return const_cast<GenericIf*>(this)->clone(); }
-
-  /// Tells the observers, unless notification is off. All of them hear even if some throw; the
-  /// first exception then goes on to the caller.
-  virtual void onAttribute(AttributeId id, Ptr<GenericIf const> const& key);
-  void onAttribute(AttributeId id) { onAttribute(id, nullptr); }
 
   [[noreturn]] static void throwTypeException(String8 const& name);
   [[noreturn]] static void throwConstException(String8 const& text);
