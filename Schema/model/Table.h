@@ -12,6 +12,7 @@ namespace Schema {
 template <class X>
 using RowsOf = std::remove_const_t<decltype(X::Attr::all)>;
 
+using Zel::EntityKey;
 using Zel::shortName;
 
 template <class X>
@@ -53,10 +54,6 @@ inline constexpr bool isOneOf<R, std::tuple<Rows...>> = (std::is_same_v<R, Rows>
 /// An entity class that is keyed by a value and not by its name.
 template <class X>
 concept ValueKeyed = (std::tuple_element_t<0, RowsOf<X>>::kind == Kind::key);
-
-/// What an entity of class X is built from, and held under.
-template <class X>
-using EntityKey = std::remove_cvref_t<decltype(std::declval<X const&>().fwkKey())>;
 
 template <class X>
 constexpr std::string_view keyName() {

@@ -111,6 +111,10 @@ class ZEL_EXPORT Entity : public PtrInterface {
   mutable NotifieeList notifiees_;
 };
 
+/// What an entity of class X is built from, and held under.
+template <class X>
+using EntityKey = std::remove_cvref_t<decltype(std::declval<X const&>().fwkKey())>;
+
 /// An observer. It is in its notifier's list, and so gets called, while it has a notifier and is
 /// registered; the two can be set in either order. The entity does not keep it alive.
 class ZEL_EXPORT Entity::NotifieeConst : public PtrInterface::NotifieeConst {

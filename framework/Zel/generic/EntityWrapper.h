@@ -9,8 +9,8 @@ namespace Zel {
 /// Makes an X from the one key in an argument list, and wraps it.
 template <class X>
 Ptr<GenericIf> newWrappedEntity(Ptr<GenericIf const> const& list, std::string_view keyName) {
-  using Key = std::remove_cvref_t<decltype(std::declval<X>().fwkKey())>;
-  return box(make<X>(soleArgument<Key>(list.ptr(), keyName, X::_fwkType()->name().view())));
+  return box(
+      make<X>(soleArgument<EntityKey<X>>(list.ptr(), keyName, X::_fwkType()->name().view())));
 }
 
 /// The wrapper of an entity class that is built from a name and has no attribute of its own.

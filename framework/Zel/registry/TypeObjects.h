@@ -29,7 +29,7 @@ class EntityType : public ZelType {
   explicit EntityType(Name name) : ZelType(std::move(name), Entity::_fwkType()) {}
 
   Ptr<Entity> newEntity(Name const& name, Dir* directory) const override {
-    if constexpr (std::is_same_v<decltype(&X::fwkKey), decltype(&Entity::fwkKey)>) {
+    if constexpr (std::is_same_v<EntityKey<X>, Name>) {
       return make<X>(name);
     } else {
       return ZelType::newEntity(name, directory);
@@ -37,8 +37,7 @@ class EntityType : public ZelType {
   }
   Ptr<Entity> newEntity(Ptr<NboAttrLog::In> const& in, Zel_BitSet, unsigned int,
                         PtrInterface*) const override {
-    using Key = std::remove_cvref_t<decltype(std::declval<X const&>().fwkKey())>;
-    return make<X>(ValidPtr(in)->template next<Key>());
+    return make<X>(ValidPtr(in)->template next<EntityKey<X>>());
   }
 
   using ZelType::genericIf;
