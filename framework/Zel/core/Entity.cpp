@@ -34,20 +34,7 @@ String8 Entity::fullName() const {
   return path + "/" + keyString();
 }
 
-String8 Entity::attributeString(AttributeId id) const {
-  switch (id) {
-    case AttrId::name:
-      return "name";
-    case AttrId::parent:
-      return "parent";
-    case AttrId::fullName:
-      return "fullName";
-    case AttrId::hasAttrLogInterface:
-      return "zelHasAttrLogInterface";
-    default:
-      return {};
-  }
-}
+String8 Entity::attributeString(AttributeId id) const { return commonAttributeName(id); }
 
 Entity::NotifieeConst::~NotifieeConst() {
   if (Entity const* const entity = rawNotifier()) entity->notifiees_.remove(this);

@@ -7,6 +7,22 @@
 
 namespace Zel {
 
+/// The name of an attribute that every entity has; empty for any other id.
+constexpr std::string_view commonAttributeName(AttributeId id) {
+  switch (id) {
+    case AttrId::name:
+      return "name";
+    case AttrId::parent:
+      return "parent";
+    case AttrId::fullName:
+      return "fullName";
+    case AttrId::hasAttrLogInterface:
+      return "zelHasAttrLogInterface";
+    default:
+      return {};
+  }
+}
+
 /// A named, counted, observable object. It owns its children but neither its parent nor its
 /// observers. An entity and everything attached to it belong to one thread at a time.
 class ZEL_EXPORT Entity : public PtrInterface {

@@ -35,10 +35,14 @@ Ptr<ZelAttr> IntrospectionReactor::defNoninstantiatingAttr(
   Ptr<ZelAttr> attr = owner->type_Attr()->attrIs(std::move(name), type, nullptr, flags, id);
   attr->keyTypeIs(keyType.ptr());
   attr->introspectionFlagsIs(introspectionFlags);
-  owner->attributeQEnq(attr);
+  appendAttr(*owner, attr);
+  return attr;
+}
+
+void IntrospectionReactor::appendAttr(ZelType& owner, Ptr<ZelAttr> const& attr) {
+  owner.attributeQEnq(attr);
   handleAttr(attr);
   handleAttrContextExit();
-  return attr;
 }
 
 void IntrospectionReactor::handleAttr(Ptr<ZelAttr> const& attr) {

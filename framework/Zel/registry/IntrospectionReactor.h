@@ -30,6 +30,8 @@ class ZEL_EXPORT IntrospectionReactor final : public PtrInterface {
                                        ZelAttr::AttrFlags const& flags,
                                        ZelAttr::ZelAttrIntrospectionFlags introspectionFlags,
                                        AttributeId id);
+  /// Puts a descriptor from the owner's attribute set into its queue, and takes note of it.
+  void appendAttr(ZelType& owner, Ptr<ZelAttr> const& attr);
   /// Takes note of a descriptor that the caller has given to the type whose scope is open. The
   /// next one may come after handleAttrContextExit().
   void handleAttr(Ptr<ZelAttr> const& attr);

@@ -36,12 +36,6 @@ unsigned int introspectionFlagsOf(AttrDecl const& decl) {
   return flagsOf(decl.kind).introspection | (decl.isDefaultCollection ? defaultCollectionBit : 0);
 }
 
-void append(IntrospectionReactor& reactor, ZelType& owner, Ptr<ZelAttr> const& attr) {
-  owner.attributeQEnq(attr);
-  reactor.handleAttr(attr);
-  reactor.handleAttrContextExit();
-}
-
 Ptr<ZelAttr> newOwningAttr(ZelType const& owner, AttrDecl const& decl) {
   bool const isCollection = decl.kind == AttrKind::collection;
   ZelTypeAttr& attrs = *owner.type_Attr();
@@ -62,7 +56,7 @@ Ptr<ZelAttr> newOwningAttr(ZelType const& owner, AttrDecl const& decl) {
 
 void declareAttr(IntrospectionReactor& reactor, ZelType& owner, AttrDecl const& decl) {
   if (decl.kind == AttrKind::collection || decl.kind == AttrKind::child) {
-    append(reactor, owner, newOwningAttr(owner, decl));
+    reactor.appendAttr(owner, newOwningAttr(owner, decl));
   } else {
     reactor.defNoninstantiatingAttr(&owner, decl.name, decl.type(),
                                     decl.keyType ? decl.keyType() : nullptr,
@@ -86,7 +80,7 @@ void declareType(IntrospectionReactor& reactor, TypeDecl const& decl) {
   }
 
   if (ZelType const* const base = type.baseType()) {
-    for (auto const& attr : base->attributeQ()) append(reactor, type, attr->inheritedBy(&type));
+    for (auto const& attr : base->attributeQ()) reactor.appendAttr(type, attr->inheritedBy(&type));
   }
   for (AttrDecl const& attr : decl.attrs) declareAttr(reactor, type, attr);
 

@@ -37,6 +37,11 @@ struct AttrDecl {
   ZelAttr const** cache = nullptr;
 };
 
+/// An attribute that every entity has.
+inline AttrDecl commonAttrDecl(AttrKind kind, AttributeId id, TypeAccessor type) {
+  return {kind, id, commonAttributeName(id), type};
+}
+
 struct ArgDecl {
   std::string_view name;
   TypeAccessor type;
@@ -65,8 +70,7 @@ template <class X>
 TypeDecl entityDecl(std::string_view fullName, ArgDecl key) {
   TypeDecl decl = typeDecl<X>(TypeKind::entity, fullName);
   decl.constructorArgs = {key};
-  decl.attrs = {
-      {AttrKind::logMarker, AttrId::hasAttrLogInterface, "zelHasAttrLogInterface", typeOf<bool>}};
+  decl.attrs = {commonAttrDecl(AttrKind::logMarker, AttrId::hasAttrLogInterface, typeOf<bool>)};
   return decl;
 }
 

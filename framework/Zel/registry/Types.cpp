@@ -27,9 +27,9 @@ TypeDecl builtinDecl() {
 
 TypeDecl entityBaseDecl() {
   TypeDecl decl = typeDecl<Entity>(TypeKind::abstract, "Zel::Entity");
-  decl.attrs = {{AttrKind::key, AttrId::name, "name", typeOf<Name>},
-                {AttrKind::computed, AttrId::parent, "parent", typeOf<Entity>},
-                {AttrKind::computed, AttrId::fullName, "fullName", typeOf<String8>}};
+  decl.attrs = {commonAttrDecl(AttrKind::key, AttrId::name, typeOf<Name>),
+                commonAttrDecl(AttrKind::computed, AttrId::parent, typeOf<Entity>),
+                commonAttrDecl(AttrKind::computed, AttrId::fullName, typeOf<String8>)};
   return decl;
 }
 
