@@ -63,7 +63,7 @@ class ListRaw {
 };
 
 /// Walks the elements that a list had when the walk began, holding each until it has been visited.
-/// An element that everybody else has let go of by its turn is skipped.
+/// One that is being destroyed is skipped, as is one that everybody else has let go of by its turn.
 template <class List>
 class SnapshotIterator {
   using Element = typename List::Element;

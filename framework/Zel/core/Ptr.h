@@ -57,7 +57,8 @@ class ZEL_EXPORT VFPtrInterface {
 };
 
 /// The base of every counted object. Make one with Zel::make. One that lives on the stack or
-/// inside another object works too, as long as no Ptr to it outlives it.
+/// inside another object works too, as long as no Ptr to it outlives it. A notification holds every
+/// observer that it has yet to finish with, so one that a callback may destroy must come from make.
 class ZEL_EXPORT PtrInterface : public VFPtrInterface {
  public:
   class NotifieeConst;

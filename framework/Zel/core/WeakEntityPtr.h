@@ -4,7 +4,8 @@
 
 namespace Zel {
 
-/// Refers to an entity without keeping it alive, and turns null when the entity is destroyed.
+/// Refers to an entity without keeping it alive. It turns null only in ~Entity, so while a derived
+/// destructor runs it gives an entity that isDying(), to which no reference may be kept.
 class ZEL_EXPORT WeakEntityPtr {
  public:
   WeakEntityPtr() = default;

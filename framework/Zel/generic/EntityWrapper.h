@@ -36,7 +36,7 @@ class AnyEntityWrapper final : public GenericIfEntity {
   }
 
   ZelType* type() const override { return Entity::_fwkType(); }
-  // None of those attributes is announced, so there is no adapter to follow.
+  // None of the common attributes is announced, so there is no adapter to follow.
   void notifierIs(Ptr<PtrInterface const> const& notifier) override {
     GenericIf::notifierIs(notifier);
   }
