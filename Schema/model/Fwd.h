@@ -26,7 +26,8 @@
 //
 // The end. A weak observer hears onZeroReferences, where a new reference still saves the entity,
 // and then of each member and child that the destructor removes, where no reference to the entity
-// may be kept. An exception that leaves onNotificationException at either stage ends the process.
+// may be kept, nor a generic wrapper or iterator, which holds one. An exception that leaves
+// onNotificationException at either stage ends the process.
 #pragma once
 
 #include "Zel/core/Entity.h"
