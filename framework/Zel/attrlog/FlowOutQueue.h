@@ -22,7 +22,7 @@ class FlowOutQueue {
   void clear() noexcept;
 
   /// Runs passes until the log is full or nothing more can be written.
-  void run(Out const& out);
+  void run(Out& out);
 
   std::size_t size() const noexcept { return waiting_.size() + parked_.size(); }
   /// Whether more room in the log would get anything written.

@@ -37,7 +37,11 @@ class ZEL_EXPORT Out : public PtrInterface {
     return isOpen() && completeBytes_ < capacity_ ? capacity_ - completeBytes_ : 0;
   }
   /// Whether a writer may begin a record now.
-  bool hasSufficientBuffer() const noexcept { return isRoomWaived() || freeBytes() > 0; }
+  bool hasSufficientBuffer() const noexcept {
+    return isRoomWaived() || (freeBytes() > 0 && !isRoomReserved_);
+  }
+  /// Keeps what room there is, and all that is freed, for the passes.
+  void isRoomReservedIs(bool reserved) noexcept { isRoomReserved_ = reserved; }
   bool isRoomWaived() const noexcept { return waivers_ > 0; }
 
   /// Set when a change could not be put on this log, so that its peer can no longer be trusted to
@@ -83,6 +87,7 @@ class ZEL_EXPORT Out : public PtrInterface {
   std::optional<std::uint32_t> fixedSize_;
   Stage stage_ = Stage::idle;
   bool isOpen_ = true;
+  bool isRoomReserved_ = false;
   unsigned waivers_ = 0;
   Ptr<In> reverseLog_;
   String8 peerName_;
