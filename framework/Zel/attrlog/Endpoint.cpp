@@ -5,6 +5,10 @@
 namespace Zel::NboAttrLog {
 namespace {
 
+// An answer is written whatever the room. This stops a peer that may write nothing from filling
+// memory with answers.
+constexpr unsigned maxUnreadDeclines = 100'000;
+
 String8 describe(std::exception_ptr const& failure) {
   try {
     std::rethrow_exception(failure);
@@ -33,10 +37,13 @@ void Endpoint::close(String8 const& reason) noexcept {
   state_ = out()->failure() ? State::failed : State::closed;
   closeReason_ = reason;
   releaseAdapters();
+  // They may hold entities, or this endpoint. One that is running now is a copy.
+  replicaHandler_ = nullptr;
+  caughtUpHandler_ = nullptr;
 }
 
 bool Endpoint::hasOutputWaiting() const noexcept {
-  return state() == State::open && (!out()->pending().empty() || wantsRoom());
+  return state() == State::open && (!out()->pending().empty() || (out()->isOpen() && wantsRoom()));
 }
 
 bool Endpoint::isCaughtUp(Entity const& replica) const {
@@ -159,8 +166,17 @@ void Endpoint::receiveRoot() {
   if (replica.entity) {
     bindReplica(replica, *announced, id);
   } else {
-    sendUnmounted(id);
+    decline(id);
   }
+}
+
+void Endpoint::decline(EntityId id) {
+  unreadDeclines_ = out()->freeBytes() > 0 ? 0 : unreadDeclines_ + 1;
+  if (unreadDeclines_ > maxUnreadDeclines) {
+    throwRangeException(
+        "the peer keeps announcing roots, and does not read that they are declined");
+  }
+  sendUnmounted(id);
 }
 
 void Endpoint::bindReplica(Replica const& replica, Entity const& announced, EntityId id) {

@@ -13,7 +13,8 @@ struct Replica {
   /// that was kept from an earlier connection. Null declines.
   Ptr<Entity> entity;
   /// With `Flag::readOnlyLocal`, changing the replica here fails the connection. Without it, the
-  /// change goes to the peer.
+  /// change goes to the peer. Two writes of one attribute that cross are not reconciled, and a sync
+  /// writes every attribute: change a replica only once it has caught up.
   Zel_BitSet flags = {};
 };
 
@@ -56,7 +57,7 @@ class ZEL_EXPORT Endpoint : public Demuxer {
   State state() const noexcept;
   /// Why the endpoint is not open; empty while it is.
   String8 reason() const;
-  /// Releases every adapter. Output that has not been taken is never sent.
+  /// Releases every adapter and both handlers. Output that has not been taken is never sent.
   void close(String8 const& reason = "closed by this side") noexcept;
 
  private:
@@ -65,6 +66,7 @@ class ZEL_EXPORT Endpoint : public Demuxer {
   void dispatch(MsgHeader const& header);
   void receiveRoot();
   void bindReplica(Replica const& replica, Entity const& announced, EntityId id);
+  void decline(EntityId id);
   void receiveMarker(Adapter& adapter);
   void noteSyncMode(Adapter& adapter);
 
@@ -72,6 +74,7 @@ class ZEL_EXPORT Endpoint : public Demuxer {
   CaughtUpHandler caughtUpHandler_;
   State state_ = State::open;
   String8 closeReason_;
+  unsigned unreadDeclines_ = 0;  // since the log last had room
 };
 
 }  // namespace Zel::NboAttrLog
