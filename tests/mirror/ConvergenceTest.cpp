@@ -5,6 +5,7 @@
 // MIRROR_SEEDS sets how many seeds each test runs, and MIRROR_FIRST_SEED where they begin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -19,6 +20,7 @@ using namespace Zel::NboAttrLog;
 using Trees::EntityPtr;
 using Trees::rootTypes;
 using Zel::Flag;
+using State = Endpoint::State;
 
 constexpr std::size_t processes = 3;
 constexpr std::size_t middle = 1;
@@ -80,7 +82,8 @@ class Simulation {
 
  private:
   static bool hasFailed() { return testing::Test::HasFailure(); }
-  static bool isBefore(std::size_t sender, std::size_t receiver, std::size_t origin) {
+  /// Whether what goes from `sender` to `receiver` is moving away from `origin`.
+  static bool leadsAway(std::size_t sender, std::size_t receiver, std::size_t origin) {
     return sender < receiver ? origin <= sender : origin >= sender;
   }
   std::size_t indexOf(Tree const& tree) const {
@@ -109,7 +112,20 @@ class Simulation {
     reaction->action = [this, process] {
       Tree& answered = trees_[random_.below(rootTypes)];
       if (answered.writer == process && random_.oneIn(3)) write(answered);
+      if (mayWrite_ && writers_ == Writers::sources && random_.oneIn(200)) closeAnEndOf(process);
     };
+  }
+
+  void closeAnEndOf(std::size_t process) {
+    std::size_t const link = process == middle ? random_.below(2) : process / 2;
+    if (links_[link]) links_[link]->ends[process - link].endpoint->close();
+  }
+
+  void dropClosedLinks() {
+    auto const isClosed = [](End const& end) { return end.endpoint->state() == State::closed; };
+    for (auto& link : links_) {
+      if (link && std::any_of(link->ends.begin(), link->ends.end(), isClosed)) link.reset();
+    }
   }
 
   void write(Tree& tree) {
@@ -143,6 +159,7 @@ class Simulation {
     } else if (links_[link]->ends[side].stalledUntil <= clock_) {
       move(*links_[link], side, random_.size(1 << 17));
     }
+    dropClosedLinks();
   }
 
   void connect(std::size_t index) {
@@ -186,12 +203,14 @@ class Simulation {
   void publish(Link& link, Tree& tree) {
     std::size_t const side = tree.source == 0 ? 0 : 1;
     End& end = link.ends[side];
-    if (!tree.copies[end.process]) return;
-    bool const isRefusing =
-        isBefore(end.process, link.ends[1 - side].process, tree.writer) && random_.oneIn(2);
+    if (!tree.copies[end.process] || end.endpoint->state() != State::open) return;
+    Zel::Zel_BitSet flags;
+    flags.flagIs(Flag::deferOutput, random_.oneIn(8));
+    flags.flagIs(
+        Flag::readOnlyRemote,
+        leadsAway(end.process, link.ends[1 - side].process, tree.writer) && random_.oneIn(2));
     link.changesWhenPublished[indexOf(tree)] = tree.changes;
-    end.endpoint->publish(tree.copies[end.process],
-                          isRefusing ? Flag::readOnlyRemote : Zel::Zel_BitSet());
+    end.endpoint->publish(tree.copies[end.process], flags);
   }
 
   Replica accept(std::size_t process, EntityPtr const& announced) {
@@ -223,7 +242,7 @@ class Simulation {
       from.inFlight.erase(from.inFlight.begin(), from.inFlight.begin() + std::ptrdiff_t(count));
     }
     for (End const& end : link.ends) {
-      ASSERT_EQ(end.endpoint->state(), Endpoint::State::open) << end.endpoint->reason();
+      ASSERT_NE(end.endpoint->state(), State::failed) << end.endpoint->reason();
     }
   }
 
@@ -258,7 +277,7 @@ class Simulation {
         link.treeOfId[tap.nextEntityId()] = index;
       }
       Tree const& tree = trees_[index];
-      ASSERT_TRUE(isBefore(from.process, to.process, isCatchingUp_ ? tree.source : tree.writer))
+      ASSERT_TRUE(leadsAway(from.process, to.process, isCatchingUp_ ? tree.source : tree.writer))
           << "an echo of attribute " << header->attributeId << " in tree " << index;
     }
   }
@@ -286,7 +305,7 @@ class Simulation {
         EXPECT_FALSE(end.endpoint->in()->hasPartialRecord());
         for (Tree const& tree : trees_) {
           EXPECT_EQ(end.endpoint->isCaughtUp(*tree.copies[end.process]),
-                    isBefore(link->ends[1 - side].process, end.process, tree.source));
+                    leadsAway(link->ends[1 - side].process, end.process, tree.source));
         }
       }
     }
