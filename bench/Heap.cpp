@@ -3,9 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <array>
 #include <cstdlib>
+#include <list>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -34,8 +35,9 @@ std::size_t heapBytes() noexcept {
 void touchHeap(std::size_t bytes) {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, -1);
-  std::vector<char> const block(bytes, 1);
-  benchmark::DoNotOptimize(block.data());
+  // In small pieces, to reach the holes that earlier work has left: malloc fills those first.
+  std::list<std::array<char, 240>> pieces((mallinfo2().fordblks + bytes) / 256);
+  benchmark::DoNotOptimize(pieces);
 }
 
 }  // namespace Bench

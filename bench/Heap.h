@@ -11,7 +11,8 @@ std::size_t allocations() noexcept;
 /// The bytes in use, with malloc's own headers and rounding.
 std::size_t heapBytes() noexcept;
 
-/// Has the system map this much heap now, and keeps the heap from shrinking ever after.
+/// Has the system map the free heap and this much more, and keeps the heap from shrinking ever
+/// after.
 void touchHeap(std::size_t bytes);
 
 }  // namespace Bench

@@ -1,6 +1,5 @@
 #include "Processes.h"
 
-#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -51,7 +50,6 @@ Exchange runEnds(End const& sender, End const& receiver) {
   Exchange& exchange = *new (shared) Exchange;
 
   auto const sockets = socketPair();
-  malloc_trim(0);  // both start without the pages that earlier benchmarks have freed
   pid_t const receiving = start(receiver, sockets[0], sockets[1], exchange.receiver);
   pid_t const sending = start(sender, sockets[1], sockets[0], exchange.sender);
   close(sockets[0]);
