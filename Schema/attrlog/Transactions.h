@@ -26,15 +26,16 @@ void mark(AdapterBase const& adapter, R const&, ElementOf<R>& member) {
 }
 
 template <KeyedRow R>
-bool isStale(AdapterBase const& adapter, R const& row, ElementOf<R>& member) {
+bool isStale(AdapterBase const& adapter, R const& row, ElementOf<R>& member, bool isFirstRound) {
   if constexpr (SetRow<R>) {
     return member.zelMarkedForDeletion();
   } else {
     auto const own = findChildAdapter(&member, adapter.nboAttrLogOut());
     if (own) return own->flag(Zel::Flag::resyncMark);
-    // The peer has never named it. It stays only if it was added here and waits to be announced.
+    // The peer has never named it. It stays if it was added here and waits to be announced, or if
+    // an observer of this sweep has added it: that one would only put it back, round after round.
     auto const pending = flowOutOf(adapter, row);
-    return !pending || !pending->dirtyKeys(row)[member.fwkKey()];
+    return isFirstRound && !(pending && pending->dirtyKeys(row)[member.fwkKey()]);
   }
 }
 
@@ -43,20 +44,20 @@ bool isStale(AdapterBase const& adapter, R const& row, ElementOf<R>& member) {
 template <KeyedRow R>
 void transact(AdapterBase& adapter, R const& row, TransactionType type) {
   auto& owner = ownerOf(adapter, row);
-  std::uint32_t stamp = 0;
-  do {
-    stamp = read(owner, row).version();
+  for (bool isFirstRound = true;; isFirstRound = false) {
+    std::uint32_t const stamp = read(owner, row).version();
     for (auto it = R::of(owner).begin(); it; ++it) {
       // If an observer has ended the mirroring, no member has an adapter and all would look stale.
       if (!adapter.nboAttrLogOut() || adapter.nboAttrLogOut()->failure()) return;
       if (type == TransactionType::begin) {
         mark(adapter, row, *it);
-      } else if (type == TransactionType::end && isStale(adapter, row, *it)) {
+      } else if (type == TransactionType::end && isStale(adapter, row, *it, isFirstRound)) {
         AdapterBase::IsActiveAnchor const active(&adapter);
         memberDel(owner, row, it);
       }
     }
-  } while (stamp != read(owner, row).version());
+    if (stamp == read(owner, row).version()) return;
+  }
 }
 
 /// A single child is never swept: a peer that has none says so in a record.
