@@ -25,6 +25,8 @@ class Walk {
     // it. So the writers may always write, and the walk stops between members.
     AdapterBase::Out::RoomWaiver const waiver(adapter_.nboAttrLogOut());
     if (!pending_->bit(step_) && !(pending_->zelDataBits() & FlowOutBase::skipWalksBit)) {
+      // So would one that is not announced again.
+      AdapterBase::FlagScope const announceAll(adapter_, Zel::Flag::skipAnnouncement, false);
       Iterator it = resume();
       if (!writeUntilStopped(it)) return stopAt(it);
     }

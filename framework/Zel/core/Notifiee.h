@@ -23,7 +23,7 @@ enum class Flag : std::uint32_t {
   directOutput = 0x100000,      ///< Clear exactly while the adapter has a flow-out.
   reannouncing = 0x200000,      ///< A record is being answered instead of applied.
   handlingScheduledFlowOut = 0x400000,
-  skipAnnouncement = 0x2000000,  ///< A child that already has an adapter is not announced again.
+  skipAnnouncement = 0x2000000,  ///< Only a resynchronisation announces a known child again.
   outputEnabled = 0x4000000,
   deferOutput = 0x8000000,  ///< Changes wait for a flow-out pass even when the log has room.
 };
