@@ -84,6 +84,7 @@ class ZEL_EXPORT Demuxer : public PtrInterface {
   /// Runs passes while the log has room, and tells the peer which trees it has caught up with.
   void runPasses();
   bool wantsRoom() const noexcept;
+  void wakeFlowOuts() noexcept { flowOuts_.wake(); }
   /// Tells the peer that this side has no more use for a tree.
   void sendUnmounted(EntityId const& root);
   /// Takes every adapter off the logs, for good.

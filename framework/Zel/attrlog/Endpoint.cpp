@@ -97,6 +97,7 @@ Endpoint::State Endpoint::runFlowOuts() {
 Endpoint::State Endpoint::receive(Bytes bytes) {
   return guarded([this, bytes] {
     in()->append(bytes);
+    wakeFlowOuts();  // a record can lift the `resyncMark` that holds one up
     while (state() == State::open) {
       std::optional<MsgHeader> const header = in()->nextRecord();
       if (!header) return;

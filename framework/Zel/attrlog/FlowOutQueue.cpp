@@ -36,11 +36,15 @@ void FlowOutQueue::moveToBack(FlowOut& flowOut, bool parked) noexcept {
   listOf(flowOut).splice(listOf(flowOut).end(), from, flowOut.place_);
 }
 
+void FlowOutQueue::wake() noexcept {
+  while (!parked_.empty()) moveToBack(*parked_.front(), false);
+}
+
 // A log that drains slowly never has room for a piece of a string if busy writers take each byte as
 // it is freed. So they have to queue up behind a flow-out that is waiting for more.
 void FlowOutQueue::run(Out& out) {
   out.isRoomReservedIs(false);
-  while (!parked_.empty()) moveToBack(*parked_.front(), false);
+  wake();
   while (!waiting_.empty() && out.freeBytes() > 0) {
     Ptr<FlowOut> const flowOut = waiting_.front();
     if (!givePass(*flowOut, out)) return out.isRoomReservedIs(true);

@@ -21,6 +21,8 @@ class FlowOutQueue {
   void remove(StreamAdapter& adapter) noexcept;
   void clear() noexcept;
 
+  /// Has those that are held up by something other than room try again.
+  void wake() noexcept;
   /// Runs passes until the log is full or nothing more can be written.
   void run(Out& out);
 
