@@ -142,6 +142,18 @@ TEST_F(Connection, FailsOnTheSideWhoseReadOnlyFlagAWriteCrosses) {
   }
 }
 
+TEST_F(Connection, CarriesAnObserversAnswerBackFromAWritableReplica) {
+  Pair pair;
+  pair.mirror(source, replica);
+  auto const watcher = record(replica);
+  watcher->action = [this] { replica->smartRelayGlobalIs(replica->alwaysOn()); };
+
+  source->alwaysOnIs(true);
+  pair.settle();
+
+  EXPECT_TRUE(source->smartRelayGlobal());
+}
+
 TEST_F(Connection, ReleasesEveryAdapterAndEntityWhenItCloses) {
   source->intfConfig("eth0")->circuitIdIs(std::string(1 << 20, 'c'));
   source->serviceAclTypeVrfMapIs("acl");

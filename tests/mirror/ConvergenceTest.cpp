@@ -25,11 +25,11 @@ using State = Endpoint::State;
 constexpr std::size_t processes = 3;
 constexpr std::size_t middle = 1;
 
-enum class Writers { sources, replicas };
+enum class Writers { sources, replicas, everyone };
 
 struct Tree {
   std::size_t source = 0;  ///< A process at an end of the row.
-  std::size_t writer = 0;  ///< The only process that changes it.
+  std::size_t writer = 0;  ///< The only process that changes it, unless everyone does.
   std::array<EntityPtr, processes> copies;
   EntityPtr noted;  ///< An entity that the writer holds on to, even once it has been removed.
   unsigned changes = 0;
@@ -75,6 +75,8 @@ class Simulation {
       mayWrite_ = false;
       for (std::size_t link = 0; link < links_.size(); ++link) connect(link);
       settle();
+      expectNothingLeftOver();
+      if (writers_ == Writers::everyone) reconnectAll();
       expectAgreement();
     }
     expectRelease();
@@ -111,8 +113,9 @@ class Simulation {
     reaction->notifierIs(Zel::box(copy));
     reaction->action = [this, process] {
       Tree& answered = trees_[random_.below(rootTypes)];
-      if (answered.writer == process && random_.oneIn(3)) write(answered);
-      if (mayWrite_ && writers_ == Writers::sources && random_.oneIn(200)) closeAnEndOf(process);
+      bool const isOwn = answered.writer == process || writers_ == Writers::everyone;
+      if (isOwn && random_.oneIn(3)) write(answered, process);
+      if (mayWrite_ && writers_ != Writers::replicas && random_.oneIn(200)) closeAnEndOf(process);
     };
   }
 
@@ -128,10 +131,10 @@ class Simulation {
     }
   }
 
-  void write(Tree& tree) {
-    if (!mayWrite_) return;
+  void write(Tree& tree, std::size_t process) {
+    EntityPtr const root = tree.copies[process];
+    if (!mayWrite_ || !root) return;
     ++tree.changes;
-    EntityPtr const root = tree.copies[tree.writer];
     if (EntityPtr const noted = tree.noted; noted && random_.oneIn(4)) {
       Trees::change(*noted, random_, shape_);
     } else {
@@ -149,7 +152,9 @@ class Simulation {
     std::size_t const side = random_.below(2);
     if (random_.below(10) < changeShare) {
       Tree& tree = trees_[random_.below(rootTypes)];
-      for (std::size_t n = random_.size(6); n > 0; --n) write(tree);
+      std::size_t const writer =
+          writers_ == Writers::everyone ? random_.below(processes) : tree.writer;
+      for (std::size_t n = random_.size(6); n > 0; --n) write(tree, writer);
     } else if (!links_[link]) {
       if (random_.oneIn(3)) connect(link);
     } else if (random_.oneIn(60)) {
@@ -185,12 +190,18 @@ class Simulation {
   // values. Nothing reconciles those with further writes, so these wait.
   void cut(std::size_t link) {
     links_[link].reset();
-    if (writers_ == Writers::sources) return;
+    if (writers_ != Writers::replicas) return;
     mayWrite_ = false;
     settle();
     connect(link);
     awaitCatchingUp();
     mayWrite_ = true;
+  }
+
+  void reconnectAll() {
+    for (auto& link : links_) link.reset();
+    for (std::size_t link = 0; link < links_.size(); ++link) connect(link);
+    settle();
   }
 
   void awaitCatchingUp() {
@@ -208,10 +219,12 @@ class Simulation {
     flags.flagIs(Flag::deferOutput, random_.oneIn(8));
     flags.flagIs(
         Flag::readOnlyRemote,
-        leadsAway(end.process, link.ends[1 - side].process, tree.writer) && random_.oneIn(2));
+        leadsAway(end.process, link.ends[1 - side].process, tree.writer) && mayBeReadOnly());
     link.changesWhenPublished[indexOf(tree)] = tree.changes;
     end.endpoint->publish(tree.copies[end.process], flags);
   }
+
+  bool mayBeReadOnly() { return writers_ != Writers::everyone && random_.oneIn(2); }
 
   Replica accept(std::size_t process, EntityPtr const& announced) {
     Tree& tree = trees_[Trees::rootTypeOf(announced->fwkType()->fullTypeName())];
@@ -220,7 +233,7 @@ class Simulation {
       auto& onward = links_[tree.source == 0 ? 1 : 0];
       if (process == middle && onward) publish(*onward, tree);
     }
-    bool const isReadOnly = tree.writer == tree.source && random_.oneIn(2);
+    bool const isReadOnly = tree.writer == tree.source && mayBeReadOnly();
     return {tree.copies[process], isReadOnly ? Flag::readOnlyLocal : Zel::Zel_BitSet()};
   }
 
@@ -265,6 +278,7 @@ class Simulation {
 
   // A tree's records only ever travel away from its writer, or from its source in a sync.
   void expectNoEcho(Link& link, End& from, End const& to, Bytes bytes) {
+    if (writers_ == Writers::everyone) return;
     In& tap = *from.tap;
     tap.append(bytes);
     while (auto const header = tap.nextRecord()) {
@@ -283,6 +297,7 @@ class Simulation {
   }
 
   void expectCaughtUp(Link const& link, EntityPtr const& replica) {
+    if (writers_ == Writers::everyone) return;
     std::size_t const index = Trees::rootTypeOf(replica->fwkType()->fullTypeName());
     Tree const& tree = trees_[index];
     if (replica != tree.copies[middle] || tree.changes != link.changesWhenPublished[index]) return;
@@ -290,23 +305,28 @@ class Simulation {
   }
 
   void expectAgreement() {
-    std::size_t entities = 0;
     for (Tree const& tree : trees_) {
       ASSERT_EQ(Trees::difference(tree.copies[0], tree.copies[middle]), "");
       ASSERT_EQ(Trees::difference(tree.copies[middle], tree.copies[2]), "");
-      entities += Trees::entitiesOf(tree.copies[middle]).size();
     }
+  }
+
+  void expectNothingLeftOver() {
     for (auto const& link : links_) {
       for (std::size_t side = 0; side < 2; ++side) {
         End const& end = link->ends[side];
-        EXPECT_EQ(end.endpoint->reactorCount(), entities);
+        std::size_t entities = 0;
         EXPECT_EQ(end.endpoint->flowOutCount(), 0U);
-        EXPECT_EQ(end.endpoint->flowInCount(), 0U);
+        // Crossing writes of one key can end a member's mirroring in the middle of a string.
+        EXPECT_TRUE(end.endpoint->flowInCount() == 0 || writers_ == Writers::everyone);
         EXPECT_FALSE(end.endpoint->in()->hasPartialRecord());
         for (Tree const& tree : trees_) {
+          ASSERT_TRUE(tree.copies[end.process]);
           EXPECT_EQ(end.endpoint->isCaughtUp(*tree.copies[end.process]),
                     leadsAway(link->ends[1 - side].process, end.process, tree.source));
+          entities += Trees::entitiesOf(tree.copies[end.process]).size();
         }
+        EXPECT_EQ(end.endpoint->reactorCount(), entities);
       }
     }
   }
@@ -343,7 +363,7 @@ std::uint64_t setting(char const* name, std::uint64_t fallback) {
 
 void runSeeds(Writers writers) {
   std::uint64_t const first = setting("MIRROR_FIRST_SEED", 0);
-  std::uint64_t const end = first + setting("MIRROR_SEEDS", 150);
+  std::uint64_t const end = first + setting("MIRROR_SEEDS", 300);
   for (std::uint64_t seed = first; seed < end && !testing::Test::HasFailure(); ++seed) {
     SCOPED_TRACE("MIRROR_FIRST_SEED=" + std::to_string(seed) + " MIRROR_SEEDS=1");
     EXPECT_NO_THROW(Simulation(seed, writers).run());
@@ -352,5 +372,8 @@ void runSeeds(Writers writers) {
 
 TEST(Convergence, WhenSourcesWrite) { runSeeds(Writers::sources); }
 TEST(Convergence, WhenReplicasThatHaveCaughtUpWrite) { runSeeds(Writers::replicas); }
+
+// Writes that cross may leave the copies different, but must break nothing.
+TEST(Convergence, ByNewConnectionsWhenEveryoneWrites) { runSeeds(Writers::everyone); }
 
 }  // namespace
