@@ -57,7 +57,7 @@ TEST_P(Child, ItsAdapterInheritsTheFlagsThatDescribeTheTree) {
   EXPECT_THAT(a.end->drain(), IsEmpty());
 }
 
-TEST_P(Child, OneThatIsAnnouncedAgainIsResentOnlyWhileSyncing) {
+TEST_P(Child, OneThatIsAnnouncedAgainIsResentOnlyWhileSyncingOrByAPass) {
   auto const own = add()->zelNboAttrLogSa(a.end->out());
   Name name = "c";
   for (SyncMode const mode : {SyncMode::none, SyncMode::syncing}) {
@@ -67,6 +67,12 @@ TEST_P(Child, OneThatIsAnnouncedAgainIsResentOnlyWhileSyncing) {
     EXPECT_EQ(a.end->take(), Records{announced(ownId(2))});
     EXPECT_EQ(static_cast<bool>(own->flowOut()), mode == SyncMode::syncing);
   }
+
+  a.end->drain();
+  a.adapter->syncModeIs(SyncMode::synced);
+  a.adapter->doThis();
+  a.adapter->handleAttrFlowOut(0);
+  EXPECT_TRUE(own->flowOut());
 }
 
 TEST_P(Child, WithoutAnIdItWaitsAndDoesNotMakeTheSchedulerSpin) {
@@ -171,6 +177,21 @@ TEST_P(Child, RemovalRetiresItOnEveryLogWhateverThatLogsState) {
     EXPECT_EQ(end->flowInCount(), 0U);
     EXPECT_EQ(end->flowOutCount(), end == shut.end ? 1U : 0U);  // the removal waits
   }
+}
+
+TEST_P(Child, RemovalRetiresAnAdapterThatWasTakenOverButNotOneThatPublishesIt) {
+  a.end->out()->isOpenIs(false);
+  auto const child = add();
+  auto const takenOver = a.end->attach(child);
+  a.end->out()->isOpenIs(true);
+  EXPECT_EQ(only(a.id, a.end->drain()), Records{announced(takenOver->entityId())});
+  Link other;
+  auto const replica = other.mirror(child);
+
+  remove();
+  other.settle();
+  EXPECT_FALSE(takenOver->nboAttrLogOut());
+  EXPECT_TRUE(other.sink->isCaughtUp(*replica));
 }
 
 TEST_P(Child, ABindingThatFailsInsideTheNotificationFailsTheEndpoint) {

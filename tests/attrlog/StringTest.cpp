@@ -67,6 +67,14 @@ TEST(StringOutput, AChangeWhileAnOlderValueIsPartlySentArrivesAsTheNewValueAlone
   }
 }
 
+TEST(StringOutput, OneThatIsSentAfreshWhilePartlySentIsAbortedFirst) {
+  Attached<Legacy::IntfConfig> const a({}, 4);
+  a.entity->circuitIdIs("abcdefgh");
+  EXPECT_EQ(outline(a.end->round()), "259");
+  a.adapter->doThis();
+  EXPECT_EQ(outline(a.end->drain()), "abort(259) 258 259 259 260");
+}
+
 // "abcdef", of which the first two bytes have arrived.
 class StringInput : public testing::Test {
  protected:

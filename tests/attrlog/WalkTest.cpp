@@ -44,9 +44,10 @@ TEST_F(SetWalk, ItStopsBetweenMembersAndResumesWithoutASecondBeginMarker) {
 }
 
 TEST_F(SetWalk, KeysThatChangeMeanwhileAreSentOnceAsTheyAreThen) {
-  a.end->round();
+  walk();
   a.entity->serverIpDel(hosts[0]);        // behind the walk
   a.entity->serverIpIs(hosts[3], false);  // ahead of it
+  a.end->take();
   std::uint32_t const touches = a.entity->touchCount();
   EXPECT_FALSE(walk());  // the members are through, but a key is left
   EXPECT_EQ(a.end->take(),
