@@ -488,7 +488,7 @@ TEST_P(EveryAttribute, ItsSetterMovesItsBitAndThePassSendsItAlone) {
 TEST_P(EveryAttribute, TheReadOnlyErrorNamesIt) {
   adapter->flagIs(Flag::readOnlyLocal, true);
   EXPECT_THAT([&] { attribute.react(*adapter); },
-              ThrowsMessage<ReadOnlyException>(HasSubstr(" " + attribute.name.stdString() + " ")));
+              ThrowsMessage<ReadOnlyException>(HasSubstr(attribute.name.stdString() + " of /")));
   EXPECT_THAT(drained(), IsEmpty());
 }
 
