@@ -11,14 +11,13 @@
 #include "Schema/attrlog/Readers.h"
 #include "Schema/attrlog/Transactions.h"
 #include "Schema/attrlog/Walk.h"
+#include "Schema/model/Forwarder.h"
 #include "Schema/registration/Descriptor.h"
 
 namespace Schema {
 
 template <class X>
 class ZEL_EXPORT StateAdapter : public AdapterBase {
-  class Forwarder;
-
  public:
   /// Stands in the entity's list of observers, at its head, in this adapter's place.
   class ZelNboAttrLogSaAdapter_;
@@ -48,9 +47,12 @@ class ZEL_EXPORT StateAdapter : public AdapterBase {
   void writeKey(Zel::Ptr<Out> const& out) const override;
 
  protected:
+  friend Forwarder<X, StateAdapter>;
+
   template <ReactiveRow R, class... Key>
   auto react(R const& row, Key const&... key) {
-    return Schema::react(*this, row, key...);
+    // A set's or collection's reactor without a key says nothing that a record could carry.
+    if constexpr (!KeyedRow<R> || sizeof...(Key) > 0) return Schema::react(*this, row, key...);
   }
 
   // For the named operations on children's adapters.
@@ -89,24 +91,10 @@ class ZEL_EXPORT StateAdapter : public AdapterBase {
 };
 
 template <class X>
-class StateAdapter<X>::Forwarder : public Zel::ReactorAdapter<typename X::Notifiee, StateAdapter> {
+class StateAdapter<X>::ZelNboAttrLogSaAdapter_ final
+    : public X::template Reactors<Forwarder<X, StateAdapter>> {
  public:
-  using Zel::ReactorAdapter<typename X::Notifiee, StateAdapter>::ReactorAdapter;
-
- protected:
-  template <ReactiveRow R, class... Key>
-  void react(R const& row, Key const&... key) {
-    // A set's or collection's reactor without a key says nothing that a record could carry.
-    if constexpr (KeyedRow<R> == (sizeof...(Key) == 1)) {
-      if (auto const reactor = this->zelReactorAdapter()) reactor->react(row, key...);
-    }
-  }
-};
-
-template <class X>
-class StateAdapter<X>::ZelNboAttrLogSaAdapter_ final : public X::template Reactors<Forwarder> {
- public:
-  using X::template Reactors<Forwarder>::Reactors;
+  using X::template Reactors<Forwarder<X, StateAdapter>>::Reactors;
 
   static Zel::Ptr<ZelNboAttrLogSaAdapter_> ZelNboAttrLogSaAdapter_Is(
       Zel::Ptr<X> const& entity, Zel::Ptr<StateAdapter> const& stateAdapter) {

@@ -1,6 +1,7 @@
 // The way of a change from an entity to a wrapper's observers, at once or in a later delivery.
 #pragma once
 
+#include "Schema/model/Forwarder.h"
 #include "Schema/model/Table.h"
 #include "Zel/generic/Box.h"
 #include "Zel/generic/GenericIfEntity.h"
@@ -67,8 +68,6 @@ class Announcer : public Zel::GenericIfEntity {
   }
 
  private:
-  class Forwarder;
-
   template <class R>
   void deliver(R const& row, [[maybe_unused]] bool withoutKey) {
     if constexpr (KeyedRow<R>) {
@@ -87,21 +86,11 @@ class Announcer : public Zel::GenericIfEntity {
   KeySlots<RowsOf<X>> slots_;
 };
 
-template <class X>
-class Announcer<X>::Forwarder : public Zel::ReactorAdapter<typename X::Notifiee, Announcer> {
- public:
-  using Zel::ReactorAdapter<typename X::Notifiee, Announcer>::ReactorAdapter;
-
-  template <class... Change>
-  void react(Change const&... change) {
-    if (auto const wrapper = this->zelReactorAdapter()) wrapper->react(change...);
-  }
-};
-
 /// Stands in the entity's list of observers on the wrapper's behalf.
 template <class X>
-class Announcer<X>::GenericIf_Adapter_ final : public X::template Reactors<Forwarder> {
-  using Base = typename X::template Reactors<Forwarder>;
+class Announcer<X>::GenericIf_Adapter_ final
+    : public X::template Reactors<Forwarder<X, Announcer>> {
+  using Base = typename X::template Reactors<Forwarder<X, Announcer>>;
 
  public:
   using Base::Base;
