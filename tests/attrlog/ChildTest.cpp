@@ -57,6 +57,23 @@ TEST_P(Child, ItsAdapterInheritsTheFlagsThatDescribeTheTree) {
   EXPECT_THAT(a.end->drain(), IsEmpty());
 }
 
+TEST_P(Child, AChangeToOneThatBothSidesMadeAtOnceFailsTheConnectionInsteadOfBeingLost) {
+  add();
+  a.end->drain();
+  a.end->feed({announced(peerId(1))});
+  // The peer has taken this side's announcement for a replacement too, and so this side's id.
+  EXPECT_EQ(a.end->refusal(syncModeRecord(ownId(2), SyncMode::none)),
+            "both sides made " + find()->fullName().stdString() + " at once");
+}
+
+TEST_P(Child, OneThatBothSidesMadeAtOnceDoesNoHarmOnceItIsRemoved) {
+  add();
+  a.end->feed({announced(peerId(1))});
+  remove();
+  a.end->feed({syncModeRecord(ownId(2), SyncMode::none)});
+  EXPECT_EQ(a.end->skippedRecords(), 1U);
+}
+
 TEST_P(Child, OneThatIsAnnouncedAgainIsResentOnlyWhileSyncingOrByAPass) {
   auto const own = add()->zelNboAttrLogSa(a.end->out());
   Name name = "c";

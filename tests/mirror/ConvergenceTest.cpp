@@ -73,8 +73,8 @@ class Simulation {
       mayWrite_ = true;
       for (std::size_t n = random_.size(600); n > 0 && !hasFailed(); --n) step(changeShare);
       mayWrite_ = false;
-      for (std::size_t link = 0; link < links_.size(); ++link) connect(link);
-      settle();
+      connectAll();
+      if (hasFailed()) return;
       expectNothingLeftOver();
       if (writers_ == Writers::everyone) reconnectAll();
       expectAgreement();
@@ -125,7 +125,7 @@ class Simulation {
   }
 
   void dropClosedLinks() {
-    auto const isClosed = [](End const& end) { return end.endpoint->state() == State::closed; };
+    auto const isClosed = [](End const& end) { return end.endpoint->state() != State::open; };
     for (auto& link : links_) {
       if (link && std::any_of(link->ends.begin(), link->ends.end(), isClosed)) link.reset();
     }
@@ -200,8 +200,17 @@ class Simulation {
 
   void reconnectAll() {
     for (auto& link : links_) link.reset();
-    for (std::size_t link = 0; link < links_.size(); ++link) connect(link);
-    settle();
+    connectAll();
+  }
+
+  // Writes that have crossed can still fail a connection while things settle.
+  void connectAll() {
+    for (int attempt = 0; !hasFailed(); ++attempt) {
+      ASSERT_LT(attempt, 10) << "the connections keep failing";
+      for (std::size_t link = 0; link < links_.size(); ++link) connect(link);
+      settle();
+      if (links_.front() && links_.back()) return;
+    }
   }
 
   void awaitCatchingUp() {
@@ -255,6 +264,8 @@ class Simulation {
       from.inFlight.erase(from.inFlight.begin(), from.inFlight.begin() + std::ptrdiff_t(count));
     }
     for (End const& end : link.ends) {
+      bool const hasCrossed = end.endpoint->reason().view().starts_with("both sides made ");
+      if (hasCrossed && writers_ == Writers::everyone) continue;
       ASSERT_NE(end.endpoint->state(), State::failed) << end.endpoint->reason();
     }
   }
@@ -270,6 +281,7 @@ class Simulation {
           if (!end.endpoint->hasOutputWaiting() && end.inFlight.empty()) continue;
           isQuiet = false;
           move(*link, side, random_.size(1 << 20));
+          dropClosedLinks();
         }
       }
       if (isQuiet) return;

@@ -45,6 +45,8 @@ void Demuxer::releaseAdapters() noexcept {
   flowOuts_.clear();
   reactors_.emptyAllBuckets();
   flowIns_.clear();
+  displacedBy_.clear();
+  successorOf_.clear();
   syncingRoots_.clear();
 }
 
@@ -70,11 +72,28 @@ bool Demuxer::acceptsAnnouncedId(EntityId const& id, Entity const* present) {
   return true;
 }
 
-bool Demuxer::checkEphemeralEntityDeletion(Entity* present, EntityId const& id, bool raise) const {
+bool Demuxer::checkEphemeralEntityDeletion(Entity* present, EntityId const& id, bool raise) {
   Ptr<Adapter> const adapter = present ? present->zelNboAttrLogSa(out_) : nullptr;
-  bool const isReplaced = adapter && adapter->entityId() != id;
-  if (isReplaced && raise) throw NameInUseException(present->fullName() + " has been replaced");
-  return isReplaced;
+  if (!adapter || adapter->entityId() == id) return false;
+  if (isOwnSide(adapter->entityId()) && displacedBy_.try_emplace(id, adapter->entityId()).second) {
+    successorOf_.emplace(adapter->entityId(), id);
+  }
+  if (raise) throw NameInUseException(present->fullName() + " has been replaced");
+  return true;
+}
+
+// Ids are never reused, so as a rule the record was under way when this side let go of its entity.
+// But a peer that replaces a child has forgotten the old id before it announces the new one. If it
+// uses the old one afterwards, two announcements have crossed and each side has taken the other's
+// id, under which it would go on writing unheard.
+void Demuxer::skipRecordFor(EntityId const& id) {
+  checkEntityId(id);
+  if (auto const found = successorOf_.find(id); found != successorOf_.end()) {
+    if (Adapter const* const successor = reactor(found->second)) {
+      throwInternalException("both sides made " + successor->entity().fullName() + " at once");
+    }
+  }
+  skippedRecordsInc();
 }
 
 void Demuxer::reactorIs(EntityId const& id, StreamAdapter& adapter) {
@@ -95,6 +114,7 @@ Ptr<Demuxer::Adapter> Demuxer::reactorDel(EntityId const& id) noexcept {
 
 void Demuxer::retire(StreamAdapter& adapter) noexcept {
   flowInDel(adapter.entityId());
+  if (auto const old = displacedBy_.extract(adapter.entityId())) successorOf_.erase(old.mapped());
   flowOuts_.remove(adapter);
   reactors_.deleteMember(&adapter);
 }

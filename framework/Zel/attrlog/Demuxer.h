@@ -46,7 +46,7 @@ class ZEL_EXPORT Demuxer : public PtrInterface {
   bool acceptsAnnouncedId(EntityId const& id, Entity const* present);
   /// Whether `present` is known under another id than the announced one, which means that the peer
   /// has removed it and made a new one. With `raise`, a yes is a NameInUseException.
-  bool checkEphemeralEntityDeletion(Entity* present, EntityId const& id, bool raise) const;
+  bool checkEphemeralEntityDeletion(Entity* present, EntityId const& id, bool raise);
 
   /// Gives the adapter a flow-out. A full one replaces any that it has; another does not.
   Ptr<FlowOut> createFlowOut(Ptr<StreamAdapter> const& adapter, ConnectDesc const& connectDesc,
@@ -81,6 +81,9 @@ class ZEL_EXPORT Demuxer : public PtrInterface {
   bool isOwnSide(EntityId const& id) const noexcept;
   /// Raises RangeException for an id that neither side can have issued.
   void checkEntityId(EntityId const& id) const;
+  /// Passes over a record for an id that is not bound. Raises InternalException if that loses a
+  /// change to an entity that both sides still have.
+  void skipRecordFor(EntityId const& id);
   /// Runs passes while the log has room, and tells the peer which trees it has caught up with.
   void runPasses();
   bool wantsRoom() const noexcept;
@@ -106,6 +109,9 @@ class ZEL_EXPORT Demuxer : public PtrInterface {
   HashMap<Adapter, EntityId> reactors_;
   FlowOutQueue flowOuts_;
   std::map<EntityId, Ptr<FlowIn>> flowIns_;
+  // Children that this side made and the peer's announcement has replaced, by both of their ids.
+  std::map<EntityId, EntityId> displacedBy_;
+  std::map<EntityId, EntityId> successorOf_;
   std::vector<EntityId> syncingRoots_;
   unsigned applyDepth_ = 0;
   std::uint64_t unknownEnums_ = 0;

@@ -112,9 +112,7 @@ void Endpoint::dispatch(MsgHeader const& header) {
 
   Ptr<Adapter> const adapter = reactor(header.entityId);
   if (!adapter) {
-    // Ids are never reused, so the record was under way when this side let go of its entity.
-    checkEntityId(header.entityId);
-    skippedRecordsInc();
+    skipRecordFor(header.entityId);
   } else if (aid == AttrId::transactionMarker) {
     receiveMarker(*adapter);
   } else {
