@@ -51,13 +51,17 @@ bool Endpoint::isCaughtUp(Entity const& replica) const {
   return adapter && adapter->msgChannel() && adapter->msgChannel()->isCaughtUp();
 }
 
+Ptr<Demuxer::Adapter> Endpoint::newRootAdapter(Entity& entity, Zel_BitSet flags) {
+  if (entity.zelNboAttrLogSa(out())) {
+    throw NameInUseException(entity.fullName() + " is already mirrored on this connection");
+  }
+  return entity.newNboAttrLogSa(flags, Adapter::standalone, out(), nullptr);
+}
+
 Ptr<Demuxer::Adapter> Endpoint::publish(Ptr<Entity> const& entity, Zel_BitSet flags) {
   if (!entity) throwNullValidPtr();
   if (state() != State::open) throwInternalException("cannot publish: " + reason());
-  if (entity->zelNboAttrLogSa(out())) {
-    throw NameInUseException(entity->fullName() + " is already mirrored on this connection");
-  }
-  Ptr<Adapter> adapter = entity->zelNboAttrLogSaIs(flags, Adapter::standalone, out(), nullptr);
+  Ptr<Adapter> adapter = newRootAdapter(*entity, flags);
   try {
     adapter->publishAsRoot(out());
   } catch (...) {
@@ -184,10 +188,7 @@ void Endpoint::bindReplica(Replica const& replica, Entity const& announced, Enti
     throwInternalException(entity.fullName() + " cannot be the replica of the " +
                            announced.fwkType()->fullTypeName() + " " + announced.fullName());
   }
-  if (entity.zelNboAttrLogSa(out())) {
-    throw NameInUseException(entity.fullName() + " is already mirrored on this connection");
-  }
-  entity.zelNboAttrLogSaIs(replica.flags, Adapter::standalone, out(), nullptr)->bindAsRoot(id);
+  newRootAdapter(entity, replica.flags)->bindAsRoot(id);
 }
 
 }  // namespace Zel::NboAttrLog

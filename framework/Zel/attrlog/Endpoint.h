@@ -63,6 +63,7 @@ class ZEL_EXPORT Endpoint : public Demuxer {
  private:
   template <class Work>
   State guarded(Work const& work);
+  Ptr<Adapter> newRootAdapter(Entity& entity, Zel_BitSet flags);
   void dispatch(MsgHeader const& header);
   void receiveRoot();
   void bindReplica(Replica const& replica, Entity const& announced, EntityId id);
